@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Velmora and starts it.
+# Without a display it starts the program on a virtual display, saves a screenshot and ends it.
+set -euo pipefail
+cd "$(dirname "$0")"
+. scripts/deps.sh
+velmora_deps "${VELMORA_BUILD_PKGS[@]}"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  velmora_deps "${VELMORA_RUN_PKGS[@]}"
+fi
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build --target velmora -j "$(velmora_jobs)"
+
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec ./build/app/velmora
+fi
+
+exec scripts/headless-shot.sh ./build/app/velmora "$PWD/screenshots/velmora-start.png" Sortiervergleich

@@ -1,0 +1,25 @@
+# Sourced by run.sh, test.sh and bench.sh: installs the Debian packages that are missing.
+# Usage: velmora_deps PACKAGE...
+velmora_deps() {
+  local fehlend=()
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
+  done
+  [ ${#fehlend[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing packages. Install them as root with:" >&2
+    echo "  apt-get update && apt-get install -y ${fehlend[*]}" >&2
+    exit 1
+  fi
+  echo "Installing: ${fehlend[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${fehlend[@]}" >/dev/null
+}
+
+VELMORA_BUILD_PKGS=(cmake make g++ qt6-base-dev libgl-dev)
+VELMORA_RUN_PKGS=(xvfb xauth x11-utils imagemagick fonts-dejavu-core)
+VELMORA_TEST_PKGS=(libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev)
+
+velmora_jobs() { nproc 2>/dev/null || echo 2; }

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Velmora and runs every test:
+#   1. all tests (models, library, GUI on Qt's offscreen platform) in a release build;
+#   2. models, library and their tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
+#   3. the stack-file fuzzer for a bounded time (VELMORA_FUZZ_SECONDS, default 60).
+set -euo pipefail
+cd "$(dirname "$0")"
+. scripts/deps.sh
+velmora_deps "${VELMORA_BUILD_PKGS[@]}" "${VELMORA_TEST_PKGS[@]}" fonts-dejavu-core
+jobs=$(velmora_jobs)
+export QT_QPA_PLATFORM=offscreen
+
+echo "== Release build and tests"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== Sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer) and tests"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_GUI=OFF -DVELMORA_BENCH=OFF \
+  -DVELMORA_SANITIZE=ON >/dev/null
+cmake --build build-asan -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+echo "== Fuzzing the stack file reader"
+CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_GUI=OFF \
+  -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF -DVELMORA_FUZZ=ON >/dev/null
+cmake --build build-fuzz --target lifo_fuzz -j "$jobs"
+korpus=build-fuzz/korpus
+mkdir -p "$korpus"
+build-fuzz/tests/lib/lifo_fuzz -max_total_time="${VELMORA_FUZZ_SECONDS:-60}" -print_final_stats=1 \
+  -timeout=10 -rss_limit_mb=2048 "$korpus" tests/lib/fuzz/korpus 2>&1 | tail -n 20
+echo "Fuzzing found nothing."

@@ -1,0 +1,3 @@
+#include "vergleich.h"
+
+void tsortVergleich::Vergleichen(bool) {}

@@ -1,0 +1,71 @@
+#include "vergleich.h"
+
+#include <algorithm>
+#include <new>
+
+#include "zahltext.h"
+
+namespace {
+
+// calloc hands out fresh zero pages from the kernel, so the 80 MB are not
+// touched before the first fill.
+tsortVergleich::Speicher NullFeld() {
+  auto* p = static_cast<uint16_t*>(std::calloc(tsortVergleich::kFeldGroesse, sizeof(uint16_t)));
+  if (!p) throw std::bad_alloc();
+  return tsortVergleich::Speicher(p);
+}
+
+}  // namespace
+
+tsortVergleich::tsortVergleich(VergleichFenster& fenster)
+    : Feld(NullFeld()), Kopie(NullFeld()), fenster_(fenster) {
+  AnzahlAlle = ZahlLesen(fenster_.AnzahlAlleText());
+  AnzahlHoehere = ZahlLesen(fenster_.AnzahlHoehereText());
+  Zustand = 3;
+  Weiter = false;
+  Abbruch = false;
+}
+
+void tsortVergleich::FuelleAufsteigend() {
+  uint16_t* const f = Feld.get();
+  const int32_t n = AnzahlHoehere;
+  const int32_t s = n / 9000;
+  int32_t i = 1;
+  // Runs of s equal values; fewer than 9000 elements give s = 0, which the
+  // run counter never reaches, so everything stays 1000.
+  if (s > 0) {
+    for (uint16_t v = 1000; v < 9999 && i + s - 1 <= n; ++v) {
+      std::fill(f + i, f + i + s, v);
+      i += s;
+    }
+    std::fill(f + i, f + n + 1, uint16_t{9999});
+  } else {
+    std::fill(f + 1, f + n + 1, uint16_t{1000});
+  }
+  Zustand = 0;
+}
+
+void tsortVergleich::FuelleAbsteigend() {
+  uint16_t* const f = Feld.get();
+  const int32_t n = AnzahlHoehere;
+  const int32_t s = n / 9000;
+  int32_t i = 1;
+  if (s > 0) {
+    for (uint16_t v = 9999; v > 1000 && i + s - 1 <= n; --v) {
+      std::fill(f + i, f + i + s, v);
+      i += s;
+    }
+    std::fill(f + i, f + n + 1, uint16_t{1000});
+  } else {
+    std::fill(f + 1, f + n + 1, uint16_t{9999});
+  }
+  Zustand = 1;
+}
+
+void tsortVergleich::FuelleZufaellig() {
+  uint16_t* const f = Feld.get();
+  for (int32_t i = 1; i <= AnzahlHoehere; ++i) {
+    f[i] = static_cast<uint16_t>(1000 + zufall_.Unter(9000));
+  }
+  Zustand = 2;
+}
