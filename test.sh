@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/deps.sh
-velmora_deps "${VELMORA_BUILD_PKGS[@]}" "${VELMORA_TEST_PKGS[@]}" fonts-dejavu-core
+velmora_deps "${VELMORA_BUILD_PKGS[@]}" "${VELMORA_TEST_PKGS[@]}"
 jobs=$(velmora_jobs)
 export QT_QPA_PLATFORM=offscreen
 

@@ -18,8 +18,8 @@ velmora_deps() {
   apt-get install -y -qq --no-install-recommends "${fehlend[@]}" >/dev/null
 }
 
-VELMORA_BUILD_PKGS=(cmake make g++ qt6-base-dev libgl-dev)
-VELMORA_RUN_PKGS=(xvfb xauth x11-utils imagemagick fonts-dejavu-core)
+VELMORA_BUILD_PKGS=(cmake make g++ qt6-base-dev libgl-dev fonts-liberation2)
+VELMORA_RUN_PKGS=(xvfb xauth x11-utils imagemagick)
 VELMORA_TEST_PKGS=(libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev)
 
 velmora_jobs() { nproc 2>/dev/null || echo 2; }

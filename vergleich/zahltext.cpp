@@ -3,11 +3,13 @@
 #include <charconv>
 
 std::string ZahlFormatieren(int32_t wert) {
-  std::string text = std::to_string(wert);
-  // At most two separators: the program formats only 1 .. 20.000.000.
-  if (text.size() > 4) text.insert(text.size() - 3, ".");
-  if (text.size() > 7) text.insert(text.size() - 7, ".");
-  return text;
+  const std::string ziffern = std::to_string(wert);
+  // At most two separators: the program formats only 1 .. 20.000.000. Built
+  // by appending pieces, which is also what keeps GCC's -Wrestrict quiet.
+  const size_t n = ziffern.size();
+  if (n <= 4) return ziffern;
+  if (n <= 6) return ziffern.substr(0, n - 3) + "." + ziffern.substr(n - 3);
+  return ziffern.substr(0, n - 6) + "." + ziffern.substr(n - 6, 3) + "." + ziffern.substr(n - 3);
 }
 
 int32_t ZahlLesen(std::string_view text) {

@@ -1,0 +1,36 @@
+// Velmora: start-up. Creates the comparison window (the main window), the
+// demonstration window and the Info box in this order and runs the event loop.
+#include <QIcon>
+#include <memory>
+#include <new>
+
+#include "anwendung.h"
+#include "main1.h"
+#include "main2.h"
+#include "meldung.h"
+#include "programmbild.h"
+#include "programmstart.h"
+#include "unitabout.h"
+
+int main(int argc, char** argv) {
+  VelmoraAnwendung anwendung(argc, argv);
+  ProgrammVorbereiten();
+  anwendung.setWindowIcon(QIcon(Programmbild()));
+
+  std::unique_ptr<TForm1> Form1;
+  try {
+    Form1 = std::make_unique<TForm1>();
+  } catch (const std::bad_alloc&) {
+    ZeigeMeldung(MeldungsArt::Fehler, QStringLiteral("Fehler"),
+                 QStringLiteral("Für die Sortierfelder (zweimal 20.000.001 Zahlen, zusammen "
+                                "etwa 80 MB) ist nicht genug Speicher frei. Das Programm wird "
+                                "beendet."));
+    return 2;
+  }
+  auto Form2 = std::make_unique<TForm2>(Form1->SortDemo(), Form1.get());
+  auto AboutBox = std::make_unique<TAboutBox>();
+  Form1->FensterSetzen(Form2.get(), AboutBox.get());
+
+  Form1->show();
+  return anwendung.exec();
+}

@@ -1,0 +1,3 @@
+#include "programmstart.h"
+
+void ProgrammVorbereiten() {}

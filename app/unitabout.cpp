@@ -1,0 +1,101 @@
+#include "unitabout.h"
+
+#include <QDesktopServices>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QUrl>
+
+#include "hersteller.h"
+#include "programmbild.h"
+#include "schrift.h"
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#include <shellapi.h>
+#endif
+
+namespace {
+QLabel* Beschriftung(QWidget* eltern, const QString& text, int links, int oben) {
+  auto* label = new QLabel(text, eltern);
+  label->move(links, oben);
+  label->adjustSize();
+  return label;
+}
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* eltern)
+    : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
+  setWindowTitle(QStringLiteral("Info"));
+  setModal(false);
+  setFont(Programmschrift());
+  setFixedSize(503, 432);
+
+  Panel1 = new QFrame(this);
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel1->setGeometry(8, 8, 401, 273);
+  auto* innen = new QFrame(Panel1);  // the lowered inner bevel
+  innen->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  innen->setGeometry(2, 2, 397, 269);
+
+  ProgramIcon = new QLabel(Panel1);
+  ProgramIcon->setGeometry(8, 8, 121, 73);
+  ProgramIcon->setScaledContents(true);
+  ProgramIcon->setPixmap(Programmbild());
+  ProductName = Beschriftung(Panel1, QStringLiteral("Velmora"), 136, 16);
+  Version = Beschriftung(Panel1, QStringLiteral("Version 2.2"), 136, 40);
+  Autor = new QLabel(QString::fromUtf8(kHerstellerName), Panel1);
+  Autor->setWordWrap(true);
+  Autor->setGeometry(8, 88, 263, 39);
+  ButtonWebseite = new QPushButton(QString::fromUtf8(kHerstellerWebseite), Panel1);
+  ButtonWebseite->setGeometry(40, 136, 97, 25);
+  ButtonWebseite->setFocusPolicy(Qt::NoFocus);
+  ButtonWebseite->setAutoDefault(false);
+  ButtonMail = new QPushButton(QString::fromUtf8(kHerstellerMail), Panel1);
+  ButtonMail->setGeometry(184, 136, 153, 25);
+  ButtonMail->setAutoDefault(false);
+  Label1 = new QLabel(
+      QStringLiteral("Keine Garantie auf Fehlerfreiheit Benutzung auf eigenes Risiko"), Panel1);
+  Label1->setWordWrap(true);
+  Label1->setGeometry(8, 224, 151, 26);
+  BitBtnSchliessen = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
+                                     QStringLiteral("&Schließen"), this);
+  BitBtnSchliessen->setGeometry(16, 304, 89, 25);
+  BitBtnSchliessen->setDefault(true);
+
+  connect(ButtonWebseite, &QPushButton::clicked, this, &TAboutBox::ButtonWebseiteClick);
+  connect(ButtonMail, &QPushButton::clicked, this, &TAboutBox::ButtonMailClick);
+  connect(BitBtnSchliessen, &QPushButton::clicked, this, &TAboutBox::BitBtnSchliessenClick);
+}
+
+void TAboutBox::showEvent(QShowEvent* ereignis) {
+  if (QScreen* bildschirm = screen()) {
+    QRect rahmen = frameGeometry();
+    rahmen.moveCenter(bildschirm->availableGeometry().center());
+    move(rahmen.topLeft());
+  }
+  QDialog::showEvent(ereignis);
+}
+
+void TAboutBox::AmDesktopOeffnen(const QString& adresse, bool maximiert) {
+  // The result is ignored: without a browser or mail program nothing happens.
+#ifdef Q_OS_WIN
+  ShellExecuteA(nullptr, nullptr, adresse.toLocal8Bit().constData(), nullptr, nullptr,
+                maximiert ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+#else
+  (void)maximiert;  // the desktop's handlers choose their own window size
+  QDesktopServices::openUrl(QUrl(adresse));
+#endif
+}
+
+void TAboutBox::ButtonWebseiteClick() {
+  oeffner_(QStringLiteral("http://") + ButtonWebseite->text(), true);
+}
+
+void TAboutBox::ButtonMailClick() { oeffner_(QStringLiteral("Mailto:") + ButtonMail->text(), true); }
+
+void TAboutBox::BitBtnSchliessenClick() { close(); }

@@ -1,0 +1,40 @@
+#pragma once
+// The Info box: product, version, maker, disclaimer, and the maker's addresses.
+#include <QDialog>
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+class TAboutBox : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TAboutBox(QWidget* eltern = nullptr);
+
+  // Hands an address to the desktop. The default opens it with the user's
+  // browser or mail program; tests put a recorder in its place.
+  using Oeffner = std::function<void(const QString& adresse, bool maximiert)>;
+  void OeffnerSetzen(Oeffner oeffner) { oeffner_ = std::move(oeffner); }
+  static void AmDesktopOeffnen(const QString& adresse, bool maximiert);
+
+  void ButtonWebseiteClick();
+  void ButtonMailClick();
+  void BitBtnSchliessenClick();
+
+  QFrame* Panel1;
+  QLabel* ProgramIcon;
+  QLabel* ProductName;
+  QLabel* Version;
+  QLabel* Autor;
+  QPushButton* ButtonWebseite;
+  QPushButton* ButtonMail;
+  QLabel* Label1;
+  QPushButton* BitBtnSchliessen;
+
+ protected:
+  void showEvent(QShowEvent* ereignis) override;
+
+ private:
+  Oeffner oeffner_ = &TAboutBox::AmDesktopOeffnen;
+};

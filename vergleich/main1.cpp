@@ -1,0 +1,444 @@
+#include "main1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolButton>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "meldung.h"
+#include "schrift.h"
+#include "zahltext.h"
+
+namespace {
+
+QLabel* Beschriftung(QWidget* eltern, const QString& text, int links, int oben) {
+  auto* label = new QLabel(text, eltern);
+  label->move(links, oben);
+  label->adjustSize();
+  return label;
+}
+
+QLineEdit* Zeitfeld(QWidget* eltern, int links, int oben, int breite) {
+  auto* feld = new QLineEdit(eltern);
+  feld->setGeometry(links, oben, breite, 21);
+  feld->setReadOnly(true);
+  feld->setFocusPolicy(Qt::NoFocus);
+  return feld;
+}
+
+const QString kNichtInitialisiert =
+    QStringLiteral("Es muss zunächst das Feld (neu) initialisiert werden");
+
+}  // namespace
+
+TUpDown::TUpDown(QWidget* eltern)
+    : QWidget(eltern), auf_(new QToolButton(this)), ab_(new QToolButton(this)) {
+  auf_->setArrowType(Qt::UpArrow);
+  ab_->setArrowType(Qt::DownArrow);
+  for (auto* knopf : {auf_, ab_}) {
+    knopf->setFocusPolicy(Qt::NoFocus);
+    knopf->setAutoRepeat(true);
+  }
+  connect(auf_, &QToolButton::clicked, this, [this] { Schritt(Pfeil::Auf); });
+  connect(ab_, &QToolButton::clicked, this, [this] { Schritt(Pfeil::Ab); });
+}
+
+void TUpDown::resizeEvent(QResizeEvent*) {
+  const int oben = height() / 2;
+  auf_->setGeometry(0, 0, width(), oben);
+  ab_->setGeometry(0, oben, width(), height() - oben);
+}
+
+void TUpDown::Schritt(Pfeil pfeil) {
+  // The position moves within the range like the platform's arrow pair; the
+  // handler decides on the count by itself.
+  Position = pfeil == Pfeil::Auf ? std::min(Max, Position + Increment)
+                                 : std::max(Min, Position - Increment);
+  emit Geklickt(pfeil);
+}
+
+TForm1::TForm1() {
+  Aufbauen();
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::Aufbauen() {
+  setWindowTitle(QStringLiteral("Sortiervergleich"));
+  setFont(Programmschrift());
+
+  auto* menue = menuBar();
+  Initialisieren = menue->addAction(QStringLiteral("&Initialisieren"));
+  VergleichMenu = menue->addMenu(QStringLiteral("&Vergleich"));
+  Vergleich = VergleichMenu->menuAction();
+  Alle = VergleichMenu->addAction(QStringLiteral("&Alle Verfahren"));
+  Hhere = VergleichMenu->addAction(QStringLiteral("&Höhere Verfahren"));
+  Zeigen = menue->addAction(QStringLiteral("&Zeigen"));
+  Info = menue->addAction(QStringLiteral("In&fo"));
+  Demonstration = menue->addAction(QStringLiteral("&Demonstration"));
+  Beenden = menue->addAction(QStringLiteral("&Beenden"));
+  connect(Initialisieren, &QAction::triggered, this, &TForm1::InitialisierenClick);
+  connect(Alle, &QAction::triggered, this, &TForm1::AlleClick);
+  connect(Hhere, &QAction::triggered, this, &TForm1::HhereClick);
+  connect(Zeigen, &QAction::triggered, this, &TForm1::ZeigenClick);
+  connect(Info, &QAction::triggered, this, &TForm1::InfoClick);
+  connect(Demonstration, &QAction::triggered, this, &TForm1::DemonstrationClick);
+  connect(Beenden, &QAction::triggered, this, &TForm1::BeendenClick);
+
+  auto* flaeche = new QWidget(this);
+  setCentralWidget(flaeche);
+
+  LabelEinfach = Beschriftung(flaeche, QStringLiteral("Einfache Verfahren"), 8, 16);
+  LabelBubble = Beschriftung(flaeche, QStringLiteral("Bubble-Sort"), 8, 32);
+  EditBubble = Zeitfeld(flaeche, 8, 48, 121);
+  LabelShaker = Beschriftung(flaeche, QStringLiteral("Shaker-Sort"), 8, 72);
+  EditShaker = Zeitfeld(flaeche, 8, 88, 121);
+  LabelAuswahl = Beschriftung(flaeche, QStringLiteral("Direktes Auswählen"), 8, 112);
+  EditAuswahl = Zeitfeld(flaeche, 8, 128, 121);
+  LabelEinOhne1 = Beschriftung(flaeche, QStringLiteral("Direktes Einfügen"), 8, 152);
+  LabelEinOhne2 = Beschriftung(flaeche, QStringLiteral("ohne Marke"), 8, 168);
+  EditEinOhneM = Zeitfeld(flaeche, 8, 184, 121);
+  LabelEinMit1 = Beschriftung(flaeche, QStringLiteral("Direktes Einfügen"), 8, 208);
+  LabelEinMit2 = Beschriftung(flaeche, QStringLiteral("mit Marke"), 8, 224);
+  EditEinMitM = Zeitfeld(flaeche, 8, 240, 121);
+  LabelEinMitBS1 = Beschriftung(flaeche, QStringLiteral("Direktes Einfügen"), 8, 264);
+  LabelEinMitBS2 = Beschriftung(flaeche, QStringLiteral("mit binärem Suchen"), 8, 280);
+  EditEinMitBS = Zeitfeld(flaeche, 8, 296, 121);
+  LabelShell = Beschriftung(flaeche, QStringLiteral("Shell-Sort ohne Marke"), 8, 320);
+  EditShell = Zeitfeld(flaeche, 8, 336, 121);
+  LabelHoeher = Beschriftung(flaeche, QStringLiteral("Höhere Verfahren"), 136, 16);
+  LabelHeap = Beschriftung(flaeche, QStringLiteral("Heap-Sort"), 136, 32);
+  EditHeap = Zeitfeld(flaeche, 136, 48, 129);
+  LabelQuick = Beschriftung(flaeche, QStringLiteral("Quick-Sort"), 136, 72);
+  EditQuick = Zeitfeld(flaeche, 136, 88, 129);
+  Ergebnisse = {EditBubble,   EditShaker,  EditAuswahl, EditEinOhneM, EditEinMitM,
+                EditEinMitBS, EditShell,   EditHeap,    EditQuick};
+
+  LabelAnzAlle1 = new QLabel(QStringLiteral("Anzahl der Elemente für alle Verfahren"), flaeche);
+  LabelAnzAlle1->setWordWrap(true);
+  LabelAnzAlle1->setGeometry(136, 136, 115, 26);
+  LabelAnzAlle2 = Beschriftung(flaeche, QStringLiteral("000"), 136, 168);
+  EditAnzAlle = Zeitfeld(flaeche, 136, 184, 129);
+  UpDownAlle = new TUpDown(flaeche);
+  UpDownAlle->setGeometry(249, 200, 16, 25);
+  UpDownAlle->Min = 5000;
+  UpDownAlle->Max = 32000;
+  UpDownAlle->Increment = 1000;
+  UpDownAlle->Position = 5000;
+  LabelAnzHoeher1 =
+      new QLabel(QStringLiteral("Anzahl der Elemente nur für höhere Verfahren"), flaeche);
+  LabelAnzHoeher1->setWordWrap(true);
+  LabelAnzHoeher1->setGeometry(136, 224, 118, 26);
+  LabelAnzHoeher2 = Beschriftung(flaeche, QStringLiteral("000"), 136, 248);
+  EditAnzHoeher = Zeitfeld(flaeche, 136, 264, 129);
+  UpDownHoeher = new TUpDown(flaeche);
+  UpDownHoeher->setGeometry(248, 264, 16, 24);
+  UpDownHoeher->Min = 0;
+  UpDownHoeher->Max = 100;
+  UpDownHoeher->Increment = 2000;
+  UpDownHoeher->Position = 0;
+  connect(UpDownAlle, &TUpDown::Geklickt, this, &TForm1::UpDownAlleClick);
+  connect(UpDownHoeher, &TUpDown::Geklickt, this, &TForm1::UpDownHoeherClick);
+
+  BitBtnWeiter = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+                                 QStringLiteral("&Weiter"), flaeche);
+  BitBtnWeiter->setGeometry(320, 48, 75, 25);
+  BitBtnWeiter->setFocusPolicy(Qt::NoFocus);
+  BitBtnWeiter->setDefault(true);
+  BitBtnWeiter->setEnabled(false);
+  BitBtnAbbruch = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+                                  QStringLiteral("Abbrechen"), flaeche);
+  BitBtnAbbruch->setGeometry(408, 48, 81, 25);
+  BitBtnAbbruch->setFocusPolicy(Qt::NoFocus);
+  BitBtnAbbruch->setEnabled(false);
+  connect(BitBtnWeiter, &QPushButton::clicked, this, &TForm1::BitBtnWeiterClick);
+  connect(BitBtnAbbruch, &QPushButton::clicked, this, &TForm1::BitBtnAbbruchClick);
+  LabelAbbruch = Beschriftung(
+      flaeche, QStringLiteral("Abbruch erst nach Abschluss eines Sortierverfahrens"), 504, 56);
+  LabelAbbruch->hide();
+
+  Memo = new QPlainTextEdit(flaeche);
+  Memo->setGeometry(320, 88, 393, 401);
+  Memo->setReadOnly(true);
+  Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo->setFocusPolicy(Qt::NoFocus);
+  Memo->setUndoRedoEnabled(false);
+  // Every listed value is four digits after a tab: a tab stop of five digits
+  // lines the values up in columns.
+  Memo->setTabStopDistance(QFontMetricsF(Memo->font()).horizontalAdvance(QStringLiteral("00000")));
+
+  StatusText = new QLabel;
+  Beschaeftigt = new QProgressBar;
+  Beschaeftigt->setRange(0, 0);  // no known end: a moving busy bar
+  Beschaeftigt->setMaximumSize(120, 14);
+  Beschaeftigt->setTextVisible(false);
+  Beschaeftigt->hide();
+  statusBar()->addWidget(StatusText, 1);
+  statusBar()->addPermanentWidget(Beschaeftigt);
+  statusBar()->setSizeGripEnabled(true);
+  statusBar()->setFixedHeight(19);
+
+  PanelInit = new QFrame(flaeche);
+  PanelInit->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  PanelInit->setLineWidth(1);
+  PanelInit->setAutoFillBackground(true);
+  PanelInit->setGeometry(56, 376, 249, 161);
+  RadioGroup = new QGroupBox(QStringLiteral("Initialisieren (20.000.000 Elemente)"), PanelInit);
+  RadioGroup->setGeometry(8, 16, 185, 105);
+  RadioButtonAufsteigend = new QRadioButton(QStringLiteral("Aufsteigend"), PanelInit);
+  RadioButtonAufsteigend->setGeometry(24, 40, 89, 17);
+  RadioButtonAbsteigend = new QRadioButton(QStringLiteral("Absteigend"), PanelInit);
+  RadioButtonAbsteigend->setGeometry(24, 64, 89, 17);
+  RadioButtonZufaellig = new QRadioButton(QStringLiteral("Zufällig"), PanelInit);
+  RadioButtonZufaellig->setGeometry(24, 88, 89, 17);
+  RadioButtonZufaellig->setChecked(true);
+  BitBtnOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+                             QStringLiteral("OK"), PanelInit);
+  BitBtnOk->setGeometry(16, 128, 75, 25);
+  BitBtnOk->setDefault(true);
+  connect(BitBtnOk, &QPushButton::clicked, this, &TForm1::BitBtnOkClick);
+  PanelInit->hide();
+
+  // Client area 778 x 601 below the menu bar; placed where the program has
+  // always opened.
+  move(334, 112);
+  resize(778, 601 + menuBar()->sizeHint().height());
+}
+
+void TForm1::FormCreate() {
+  EditAnzAlle->setText(QString::fromStdString(ZahlFormatieren(50000)));
+  EditAnzHoeher->setText(QString::fromStdString(ZahlFormatieren(1000000)));
+  UpDownAlle->Max = 3000;
+  UpDownAlle->Min = 500;
+  UpDownAlle->Increment = 250;
+  LabelAnzAlle2->setText(QStringLiteral("(%1 - %2)").arg(
+      QString::fromStdString(ZahlFormatieren(50000)),
+      QString::fromStdString(ZahlFormatieren(300000))));
+  LabelAnzAlle2->adjustSize();
+  UpDownAlle->Position = 500;
+  UpDownHoeher->Max = 20000;
+  UpDownHoeher->Min = 1000;
+  UpDownHoeher->Increment = 1000;
+  UpDownHoeher->Position = 1000;
+  LabelAnzHoeher2->setText(QStringLiteral("(%1 - %2)").arg(
+      QString::fromStdString(ZahlFormatieren(1000000)),
+      QString::fromStdString(ZahlFormatieren(20000000))));
+  LabelAnzHoeher2->adjustSize();
+
+  sortDemo_ = std::make_unique<tsortdemo>();
+  sortDemo_->Zuruecksetzen();
+  sortVergleich_ = std::make_unique<tsortVergleich>(*this);
+
+  const auto saat = static_cast<uint64_t>(
+      std::chrono::high_resolution_clock::now().time_since_epoch().count());
+  sortVergleich_->ZufallSaeen(saat);
+  demoZufall_.Saeen(saat ^ 0xD1B54A32D192ED03ULL);
+  sortDemo_->ZufallSetzen([this](uint32_t grenze) { return demoZufall_.Unter(grenze); });
+}
+
+void TForm1::FensterSetzen(QWidget* demonstration, QWidget* info) {
+  demonstration_ = demonstration;
+  info_ = info;
+}
+
+void TForm1::MenueFreigeben(bool an) {
+  for (QAction* eintrag : {Initialisieren, Vergleich, Zeigen, Info, Demonstration, Beenden}) {
+    eintrag->setEnabled(an);
+  }
+  UpDownAlle->setEnabled(an);
+  UpDownHoeher->setEnabled(an);
+}
+
+void TForm1::UpDownSchritt(TUpDown::Pfeil pfeil, QLineEdit* feld, int32_t schritt,
+                           int32_t unten, int32_t oben, int32_t& anzahl) {
+  int32_t c = ZahlLesen(feld->text().toStdString());
+  const int32_t vorher = c;
+  if (pfeil == TUpDown::Pfeil::Auf) {
+    if (c < oben) c += schritt;
+  } else if (c > unten) {
+    c -= schritt;
+  }
+  if (c != vorher) {
+    feld->setText(QString::fromStdString(ZahlFormatieren(c)));
+    EreignisseVerarbeiten();
+    sortVergleich_->Zustand = 3;
+  }
+  anzahl = c;
+}
+
+void TForm1::UpDownAlleClick(TUpDown::Pfeil pfeil) {
+  UpDownSchritt(pfeil, EditAnzAlle, UpDownAlle->Increment * 100, 50000, 300000,
+                sortVergleich_->AnzahlAlle);
+}
+
+void TForm1::UpDownHoeherClick(TUpDown::Pfeil pfeil) {
+  UpDownSchritt(pfeil, EditAnzHoeher, UpDownHoeher->Increment * 1000, 1000000, 20000000,
+                sortVergleich_->AnzahlHoehere);
+}
+
+void TForm1::InitialisierenClick() {
+  MenueFreigeben(false);
+  PanelInit->show();
+  PanelInit->raise();
+}
+
+void TForm1::BitBtnOkClick() {
+  PanelInit->hide();
+  if (RadioButtonAufsteigend->isChecked()) {
+    sortVergleich_->FuelleAufsteigend();
+  } else if (RadioButtonAbsteigend->isChecked()) {
+    sortVergleich_->FuelleAbsteigend();
+  } else {
+    sortVergleich_->FuelleZufaellig();
+  }
+  MenueFreigeben(true);
+  MemoLeeren();
+}
+
+void TForm1::VergleichDurchfuehren(bool alle) {
+  if (sortVergleich_->Zustand == 3) {
+    ZeigeMeldung(MeldungsArt::Information, QStringLiteral("Informationen"), kNichtInitialisiert,
+                 this);
+    return;
+  }
+  MenueFreigeben(false);
+  BitBtnAbbruch->setEnabled(true);
+  LabelAbbruch->show();
+  beschaeftigt_ = true;
+  sortVergleich_->Vergleichen(alle);
+  beschaeftigt_ = false;
+  MenueFreigeben(true);
+  BitBtnAbbruch->setEnabled(false);
+  LabelAbbruch->hide();
+  sortVergleich_->Zustand = 0;
+}
+
+void TForm1::ZeigenClick() {
+  if (sortVergleich_->Zustand == 3) {
+    ZeigeMeldung(MeldungsArt::Information, QStringLiteral("Informationen"), kNichtInitialisiert,
+                 this);
+    return;
+  }
+  beschaeftigt_ = true;
+  sortVergleich_->FeldAuflisten();
+  beschaeftigt_ = false;
+}
+
+void TForm1::InfoClick() {
+  if (!info_) return;
+  info_->show();
+  info_->raise();
+  info_->activateWindow();
+}
+
+void TForm1::DemonstrationClick() {
+  if (!demonstration_) return;
+  demonstration_->show();
+  demonstration_->raise();
+  demonstration_->activateWindow();
+}
+
+void TForm1::BeendenClick() { QApplication::quit(); }
+
+void TForm1::BitBtnWeiterClick() { sortVergleich_->Weiter = true; }
+
+void TForm1::BitBtnAbbruchClick() { sortVergleich_->Abbruch = true; }
+
+void TForm1::closeEvent(QCloseEvent* ereignis) {
+  if (beschaeftigt_) {
+    // A sorting core may be running on its worker and cannot be interrupted;
+    // nothing is stored, so the program ends at once instead of sorting on
+    // in a hidden window.
+    std::_Exit(0);
+  }
+  ereignis->accept();
+  QApplication::quit();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* ereignis) {
+  // Enter presses the default button: OK while the fill panel is open,
+  // otherwise "Weiter" when the listing waits for it.
+  if (ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter) {
+    if (PanelInit->isVisible()) {
+      BitBtnOk->click();
+      return;
+    }
+    if (BitBtnWeiter->isEnabled()) {
+      BitBtnWeiter->click();
+      return;
+    }
+  }
+  QMainWindow::keyPressEvent(ereignis);
+}
+
+std::string TForm1::AnzahlAlleText() const { return EditAnzAlle->text().toStdString(); }
+
+std::string TForm1::AnzahlHoehereText() const { return EditAnzHoeher->text().toStdString(); }
+
+void TForm1::ErgebnisSetzen(Methode methode, const std::string& text, const std::string& hinweis) {
+  QLineEdit* feld = Ergebnisse[static_cast<size_t>(methode)];
+  feld->setText(QString::fromStdString(text));
+  feld->setToolTip(QString::fromStdString(hinweis));
+}
+
+void TForm1::StatusSetzen(const std::string& text) {
+  StatusText->setText(QString::fromStdString(text));
+}
+
+void TForm1::MemoLeeren() {
+  Memo->clear();
+  memoZeilen_ = 0;
+}
+
+void TForm1::MemoZeileHinzufuegen(const std::string& zeile) {
+  Memo->appendPlainText(QString::fromStdString(zeile));
+  ++memoZeilen_;
+}
+
+int TForm1::MemoZeilen() const { return memoZeilen_; }
+
+void TForm1::WeiterFreigeben(bool an) { BitBtnWeiter->setEnabled(an); }
+
+void TForm1::AbbruchFreigeben(bool an) { BitBtnAbbruch->setEnabled(an); }
+
+void TForm1::EreignisseVerarbeiten() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void TForm1::WartenBis(const std::function<bool()>& bedingung) {
+  while (!bedingung()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void TForm1::KernAusfuehren(const std::function<void()>& kern) {
+  // The core runs on a worker while this thread keeps the window painted and
+  // movable; menus and arrows are disabled, so nothing else touches the data.
+  std::atomic<bool> fertig{false};
+  Beschaeftigt->show();
+  std::thread arbeiter([&] {
+    kern();
+    fertig.store(true, std::memory_order_release);
+    // Wake the event loop, which may be asleep waiting for events.
+    QMetaObject::invokeMethod(qApp, [] {}, Qt::QueuedConnection);
+  });
+  while (!fertig.load(std::memory_order_acquire)) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  arbeiter.join();
+  Beschaeftigt->hide();
+}

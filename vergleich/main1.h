@@ -1,0 +1,171 @@
+#pragma once
+// The comparison window: the user's console for the workbench.
+#include <QMainWindow>
+#include <QWidget>
+#include <array>
+#include <atomic>
+#include <memory>
+
+#include "demo.h"
+#include "vergleich.h"
+#include "zufall.h"
+
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+// A vertical arrow pair that is not bound to any field: it only says which
+// arrow was clicked and keeps its own position within its range.
+class TUpDown : public QWidget {
+  Q_OBJECT
+ public:
+  enum class Pfeil { Auf, Ab };
+  explicit TUpDown(QWidget* eltern);
+
+  int Min = 0;
+  int Max = 100;
+  int Increment = 1;
+  int Position = 0;
+
+  QToolButton* PfeilAuf() const { return auf_; }
+  QToolButton* PfeilAb() const { return ab_; }
+
+ signals:
+  void Geklickt(TUpDown::Pfeil pfeil);
+
+ protected:
+  void resizeEvent(QResizeEvent* ereignis) override;
+
+ private:
+  void Schritt(Pfeil pfeil);
+  QToolButton* auf_;
+  QToolButton* ab_;
+};
+
+class TForm1 : public QMainWindow, public VergleichFenster {
+  Q_OBJECT
+ public:
+  // Runs the creation handler: the two models exist when this returns.
+  // Throws std::bad_alloc when the workbench's arrays cannot be obtained.
+  TForm1();
+  ~TForm1() override;
+
+  // The demonstration window and the Info box, created after this window.
+  void FensterSetzen(QWidget* demonstration, QWidget* info);
+
+  tsortVergleich& SortVergleich() { return *sortVergleich_; }
+  tsortdemo& SortDemo() { return *sortDemo_; }
+
+  void MenueFreigeben(bool an) override;
+  void VergleichDurchfuehren(bool alle);
+
+  // Handlers, public so that tests can drive them like a click.
+  void InitialisierenClick();
+  void AlleClick() { VergleichDurchfuehren(true); }
+  void HhereClick() { VergleichDurchfuehren(false); }
+  void ZeigenClick();
+  void InfoClick();
+  void DemonstrationClick();
+  void BeendenClick();
+  void BitBtnOkClick();
+  void BitBtnWeiterClick();
+  void BitBtnAbbruchClick();
+  void UpDownAlleClick(TUpDown::Pfeil pfeil);
+  void UpDownHoeherClick(TUpDown::Pfeil pfeil);
+
+  // Controls, named as the user sees them.
+  QLabel* LabelEinfach;
+  QLabel* LabelBubble;
+  QLabel* LabelShaker;
+  QLabel* LabelAuswahl;
+  QLabel* LabelEinOhne1;
+  QLabel* LabelEinOhne2;
+  QLabel* LabelEinMit1;
+  QLabel* LabelEinMit2;
+  QLabel* LabelEinMitBS1;
+  QLabel* LabelEinMitBS2;
+  QLabel* LabelShell;
+  QLabel* LabelHoeher;
+  QLabel* LabelHeap;
+  QLabel* LabelQuick;
+  std::array<QLineEdit*, kAnzahlMethoden> Ergebnisse{};  // in the order of a run
+  QLineEdit* EditBubble;
+  QLineEdit* EditShaker;
+  QLineEdit* EditAuswahl;
+  QLineEdit* EditEinOhneM;
+  QLineEdit* EditEinMitM;
+  QLineEdit* EditEinMitBS;
+  QLineEdit* EditShell;
+  QLineEdit* EditHeap;
+  QLineEdit* EditQuick;
+  QLabel* LabelAnzAlle1;
+  QLabel* LabelAnzAlle2;
+  QLineEdit* EditAnzAlle;
+  TUpDown* UpDownAlle;
+  QLabel* LabelAnzHoeher1;
+  QLabel* LabelAnzHoeher2;
+  QLineEdit* EditAnzHoeher;
+  TUpDown* UpDownHoeher;
+  QPushButton* BitBtnWeiter;
+  QPushButton* BitBtnAbbruch;
+  QLabel* LabelAbbruch;
+  QPlainTextEdit* Memo;
+  QLabel* StatusText;
+  QProgressBar* Beschaeftigt;
+  QFrame* PanelInit;
+  QGroupBox* RadioGroup;
+  QRadioButton* RadioButtonAufsteigend;
+  QRadioButton* RadioButtonAbsteigend;
+  QRadioButton* RadioButtonZufaellig;
+  QPushButton* BitBtnOk;
+  QAction* Initialisieren;
+  QMenu* VergleichMenu;
+  QAction* Vergleich;
+  QAction* Alle;
+  QAction* Hhere;
+  QAction* Zeigen;
+  QAction* Info;
+  QAction* Demonstration;
+  QAction* Beenden;
+
+  // VergleichFenster
+  std::string AnzahlAlleText() const override;
+  std::string AnzahlHoehereText() const override;
+  void ErgebnisSetzen(Methode methode, const std::string& text,
+                      const std::string& hinweis) override;
+  void StatusSetzen(const std::string& text) override;
+  void MemoLeeren() override;
+  void MemoZeileHinzufuegen(const std::string& zeile) override;
+  int MemoZeilen() const override;
+  void WeiterFreigeben(bool an) override;
+  void AbbruchFreigeben(bool an) override;
+  void EreignisseVerarbeiten() override;
+  void WartenBis(const std::function<bool()>& bedingung) override;
+  void KernAusfuehren(const std::function<void()>& kern) override;
+
+ protected:
+  void closeEvent(QCloseEvent* ereignis) override;
+  void keyPressEvent(QKeyEvent* ereignis) override;
+
+ private:
+  void FormCreate();
+  void Aufbauen();
+  void UpDownSchritt(TUpDown::Pfeil pfeil, QLineEdit* feld, int32_t schritt, int32_t unten,
+                     int32_t oben, int32_t& anzahl);
+
+  std::unique_ptr<tsortdemo> sortDemo_;
+  std::unique_ptr<tsortVergleich> sortVergleich_;
+  Zufall demoZufall_;
+  QWidget* demonstration_ = nullptr;
+  QWidget* info_ = nullptr;
+  int memoZeilen_ = 0;
+  bool beschaeftigt_ = false;  // a run or a listing is in progress
+};
