@@ -24,7 +24,7 @@ for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 QT_QPA_PLATFORM=xcb "$programm" &
 prog=$!
 gefunden=
-for _ in $(seq 200); do
+for _ in $(seq 600); do
   if xwininfo -root -tree 2>/dev/null | grep -q "\"$titel\""; then gefunden=1; break; fi
   kill -0 "$prog" 2>/dev/null || break
   sleep 0.1

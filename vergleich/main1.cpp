@@ -41,6 +41,24 @@ QLineEdit* Zeitfeld(QWidget* eltern, int links, int oben, int breite) {
   return feld;
 }
 
+// A word-wrapped label of fixed size: where this desktop's font is wider than
+// the one the layout was made for, the letters move closer together until
+// the text fits the lines the label has room for.
+QLabel* Umbruchlabel(QWidget* eltern, const QString& text, const QRect& ort) {
+  auto* label = new QLabel(text, eltern);
+  label->setWordWrap(true);
+  label->setGeometry(ort);
+  QFont schrift = label->font();
+  for (int prozent = 100; prozent >= 85; prozent -= 1) {
+    schrift.setLetterSpacing(QFont::PercentageSpacing, prozent);
+    const QRect noetig = QFontMetrics(schrift).boundingRect(QRect(0, 0, ort.width(), 1000),
+                                                            Qt::TextWordWrap, text);
+    if (noetig.height() <= ort.height()) break;
+  }
+  label->setFont(schrift);
+  return label;
+}
+
 const QString kNichtInitialisiert =
     QStringLiteral("Es muss zunächst das Feld (neu) initialisiert werden");
 
@@ -130,9 +148,8 @@ void TForm1::Aufbauen() {
   Ergebnisse = {EditBubble,   EditShaker,  EditAuswahl, EditEinOhneM, EditEinMitM,
                 EditEinMitBS, EditShell,   EditHeap,    EditQuick};
 
-  LabelAnzAlle1 = new QLabel(QStringLiteral("Anzahl der Elemente für alle Verfahren"), flaeche);
-  LabelAnzAlle1->setWordWrap(true);
-  LabelAnzAlle1->setGeometry(136, 136, 115, 26);
+  LabelAnzAlle1 = Umbruchlabel(flaeche, QStringLiteral("Anzahl der Elemente für alle Verfahren"),
+                               QRect(136, 136, 115, 26));
   LabelAnzAlle2 = Beschriftung(flaeche, QStringLiteral("000"), 136, 168);
   EditAnzAlle = Zeitfeld(flaeche, 136, 184, 129);
   UpDownAlle = new TUpDown(flaeche);
@@ -141,10 +158,9 @@ void TForm1::Aufbauen() {
   UpDownAlle->Max = 32000;
   UpDownAlle->Increment = 1000;
   UpDownAlle->Position = 5000;
-  LabelAnzHoeher1 =
-      new QLabel(QStringLiteral("Anzahl der Elemente nur für höhere Verfahren"), flaeche);
-  LabelAnzHoeher1->setWordWrap(true);
-  LabelAnzHoeher1->setGeometry(136, 224, 118, 26);
+  LabelAnzHoeher1 = Umbruchlabel(
+      flaeche, QStringLiteral("Anzahl der Elemente nur für höhere Verfahren"),
+      QRect(136, 224, 118, 26));
   LabelAnzHoeher2 = Beschriftung(flaeche, QStringLiteral("000"), 136, 248);
   EditAnzHoeher = Zeitfeld(flaeche, 136, 264, 129);
   UpDownHoeher = new TUpDown(flaeche);

@@ -1,0 +1,14 @@
+// Test entry for GUI tests: a real application object on Qt's offscreen
+// platform unless the caller chose another one (xcb, to watch the tests).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "anwendung.h"
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  VelmoraAnwendung anwendung(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
