@@ -15,7 +15,7 @@
 int main(int argc, char** argv) {
   VelmoraAnwendung anwendung(argc, argv);
   ProgrammVorbereiten();
-  anwendung.setWindowIcon(QIcon(Programmbild()));
+  anwendung.setWindowIcon(QIcon(QPixmap::fromImage(Programmsymbol(64))));
 
   std::unique_ptr<TForm1> Form1;
   try {
