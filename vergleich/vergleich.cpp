@@ -64,8 +64,17 @@ void tsortVergleich::FuelleAbsteigend() {
 
 void tsortVergleich::FuelleZufaellig() {
   uint16_t* const f = Feld.get();
-  for (int32_t i = 1; i <= AnzahlHoehere; ++i) {
-    f[i] = static_cast<uint16_t>(1000 + zufall_.Unter(9000));
+  const int32_t n = AnzahlHoehere;
+  // A local copy keeps the generator's state in registers; each 64-bit draw
+  // gives two values, one from each half.
+  Zufall z = zufall_;
+  int32_t i = 1;
+  for (; i < n; i += 2) {
+    const uint64_t r = z.Naechste();
+    f[i] = static_cast<uint16_t>(1000 + z.UnterAus(static_cast<uint32_t>(r >> 32), 9000));
+    f[i + 1] = static_cast<uint16_t>(1000 + z.UnterAus(static_cast<uint32_t>(r), 9000));
   }
+  if (i == n) f[i] = static_cast<uint16_t>(1000 + z.Unter(9000));
+  zufall_ = z;
   Zustand = 2;
 }

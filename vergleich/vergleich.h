@@ -60,6 +60,10 @@ class tsortVergleich {
   void Vergleichen(bool alle);
   void FeldAuflisten();
 
+  // The save and the restore of a run: all 20.000.001 elements, Feld[0] included.
+  void Sichern();
+  void Wiederherstellen();
+
   // Sorting cores: each sorts Feld[1..Anzahl] ascending.
   void BubbleSort();
   void ShakerSort();
@@ -93,6 +97,11 @@ class tsortVergleich {
   std::chrono::steady_clock::time_point Endzeit{};
 
  private:
+  // One method inside its timing frame.
+  void MethodeMessen(Methode methode);
+  // Shell-Sort from a given first gap: the frame computes the gap before the status text.
+  void ShellSortAb(int32_t erste);
+
   VergleichFenster& fenster_;
   Zufall zufall_;
 };

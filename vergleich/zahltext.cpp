@@ -20,3 +20,34 @@ int32_t ZahlLesen(std::string_view text) {
   std::from_chars(rest.data(), rest.data() + rest.size(), wert);
   return wert;
 }
+
+namespace {
+
+std::string ZweiStellen(int64_t wert) {
+  std::string text;
+  if (wert < 10) text += '0';
+  text += std::to_string(wert);
+  return text;
+}
+
+}  // namespace
+
+std::string DauerFormatieren(std::chrono::nanoseconds dauer) {
+  const int64_t sekunden = std::chrono::duration_cast<std::chrono::seconds>(dauer).count();
+  return ZweiStellen(sekunden / 3600) + ":" + ZweiStellen(sekunden / 60 % 60) + ":" +
+         ZweiStellen(sekunden % 60);
+}
+
+std::string SekundenFormatieren(std::chrono::nanoseconds dauer) {
+  // Cut to whole milliseconds like the hours text cuts to whole seconds, so
+  // the two never disagree (0,999 s beside 00:00:00, not 1,000 s).
+  const int64_t ms = std::chrono::duration_cast<std::chrono::milliseconds>(dauer).count();
+  const int64_t bruch = ms % 1000;
+  std::string text = std::to_string(ms / 1000);
+  text += ',';
+  if (bruch < 100) text += '0';
+  if (bruch < 10) text += '0';
+  text += std::to_string(bruch);
+  text += " s";
+  return text;
+}

@@ -31,7 +31,13 @@ class Zufall {
 
   // Uniform in 0 .. grenze-1; grenze must be at least 1.
   uint32_t Unter(uint32_t grenze) {
-    uint64_t m = static_cast<uint64_t>(static_cast<uint32_t>(Naechste() >> 32)) * grenze;
+    return UnterAus(static_cast<uint32_t>(Naechste() >> 32), grenze);
+  }
+
+  // The same from a 32-bit draw the caller already has, so that one 64-bit
+  // draw serves two values; a rejected draw is replaced by a fresh one.
+  uint32_t UnterAus(uint32_t roh, uint32_t grenze) {
+    uint64_t m = static_cast<uint64_t>(roh) * grenze;
     uint32_t niedrig = static_cast<uint32_t>(m);
     if (niedrig < grenze) {
       const uint32_t schwelle = static_cast<uint32_t>(-grenze) % grenze;

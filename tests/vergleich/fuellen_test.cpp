@@ -1,0 +1,161 @@
+// The workbench at start-up and its three fills.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "fake_fenster.h"
+#include "vergleich.h"
+
+namespace {
+
+class Werkbank : public ::testing::Test {
+ protected:
+  FakeFenster fenster;
+  tsortVergleich wb{fenster};
+};
+
+TEST_F(Werkbank, StartwerteAusDemFenster) {
+  EXPECT_EQ(wb.AnzahlAlle, 50000);
+  EXPECT_EQ(wb.AnzahlHoehere, 1000000);
+  EXPECT_EQ(wb.Anzahl, 0);
+  EXPECT_EQ(wb.Zustand, 3);
+  EXPECT_FALSE(wb.Weiter);
+  EXPECT_FALSE(wb.Abbruch);
+  const int32_t letzter = tsortVergleich::kFeldGroesse - 1;
+  for (int32_t i : {0, 1, 1000000, letzter}) {
+    EXPECT_EQ(wb.Feld[i], 0) << i;
+    EXPECT_EQ(wb.Kopie[i], 0) << i;
+  }
+  // The workbench does not touch the window when it is created.
+  EXPECT_TRUE(fenster.protokoll.empty());
+}
+
+enum class Art { Aufsteigend, Absteigend };
+
+struct FuellFall {
+  Art art;
+  int32_t anzahl;
+  int32_t lauf;  // expected run length
+};
+
+// Value at index i, built from the run length rather than by stepping.
+uint16_t Erwartet(Art art, int32_t i, int32_t lauf) {
+  int32_t stufe = 0;  // how far the value has moved from its start
+  if (lauf > 0) stufe = std::min((i - 1) / lauf, 8999);
+  return static_cast<uint16_t>(art == Art::Aufsteigend ? 1000 + stufe : 9999 - stufe);
+}
+
+TEST_F(Werkbank, AufUndAbsteigendInLaeufen) {
+  const FuellFall faelle[] = {
+      {Art::Aufsteigend, 1000000, 111},   {Art::Absteigend, 1000000, 111},
+      {Art::Aufsteigend, 20000000, 2222}, {Art::Absteigend, 20000000, 2222},
+      {Art::Aufsteigend, 9000, 1},        {Art::Absteigend, 9000, 1},
+      {Art::Aufsteigend, 8999, 0},        {Art::Absteigend, 8999, 0},
+      {Art::Aufsteigend, 1, 0},
+  };
+  for (const FuellFall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << (f.art == Art::Aufsteigend ? "auf " : "ab ") << f.anzahl);
+    wb.AnzahlHoehere = f.anzahl;
+    // Stale data from the previous case must be overwritten everywhere.
+    std::fill(wb.Feld.get() + 1, wb.Feld.get() + f.anzahl + 1, uint16_t{1});
+    if (f.art == Art::Aufsteigend) {
+      wb.FuelleAufsteigend();
+      EXPECT_EQ(wb.Zustand, 0);
+    } else {
+      wb.FuelleAbsteigend();
+      EXPECT_EQ(wb.Zustand, 1);
+    }
+    int32_t falsch = 0;
+    for (int32_t i = 1; i <= f.anzahl; ++i) {
+      if (wb.Feld[i] != Erwartet(f.art, i, f.lauf) && ++falsch <= 3) {
+        ADD_FAILURE() << "Feld[" << i << "] = " << wb.Feld[i];
+      }
+    }
+    EXPECT_EQ(falsch, 0);
+  }
+}
+
+TEST_F(Werkbank, GrenzenDerLaeufeBeiEinerMillion) {
+  wb.FuelleAufsteigend();
+  EXPECT_EQ(wb.Feld[111], 1000);
+  EXPECT_EQ(wb.Feld[112], 1001);
+  EXPECT_EQ(wb.Feld[222], 1001);
+  EXPECT_EQ(wb.Feld[8999 * 111], 9998);
+  EXPECT_EQ(wb.Feld[8999 * 111 + 1], 9999);
+  EXPECT_EQ(wb.Feld[1000000], 9999);
+  wb.FuelleAbsteigend();
+  EXPECT_EQ(wb.Feld[1], 9999);
+  EXPECT_EQ(wb.Feld[112], 9998);
+  EXPECT_EQ(wb.Feld[8999 * 111], 1001);
+  EXPECT_EQ(wb.Feld[8999 * 111 + 1], 1000);
+  EXPECT_EQ(wb.Feld[1000000], 1000);
+}
+
+TEST_F(Werkbank, FuellungenLassenDenRestInRuhe) {
+  for (int32_t anzahl : {7, 1000000}) {
+    for (int art = 0; art < 3; ++art) {
+      SCOPED_TRACE(testing::Message() << "Anzahl " << anzahl << ", Art " << art);
+      wb.AnzahlHoehere = anzahl;
+      wb.Feld[0] = 11;
+      wb.Feld[anzahl + 1] = 12;
+      wb.Feld[tsortVergleich::kFeldGroesse - 1] = 13;
+      wb.Kopie[0] = 14;
+      wb.Kopie[1] = 15;
+      wb.Kopie[anzahl] = 16;
+      if (art == 0) wb.FuelleAufsteigend();
+      if (art == 1) wb.FuelleAbsteigend();
+      if (art == 2) wb.FuelleZufaellig();
+      EXPECT_EQ(wb.Feld[0], 11);
+      EXPECT_EQ(wb.Feld[anzahl + 1], 12);
+      EXPECT_EQ(wb.Feld[tsortVergleich::kFeldGroesse - 1], 13);
+      EXPECT_EQ(wb.Kopie[0], 14);
+      EXPECT_EQ(wb.Kopie[1], 15);
+      EXPECT_EQ(wb.Kopie[anzahl], 16);
+      for (int32_t i = 1; i <= anzahl; ++i) {
+        ASSERT_GE(wb.Feld[i], 1000) << i;
+        ASSERT_LE(wb.Feld[i], 9999) << i;
+      }
+      // A fill never writes to the window.
+      EXPECT_TRUE(fenster.protokoll.empty());
+    }
+  }
+}
+
+TEST_F(Werkbank, ZufallGleichverteiltUndUnabhaengig) {
+  wb.ZufallSaeen(12345);
+  wb.FuelleZufaellig();
+  EXPECT_EQ(wb.Zustand, 2);
+  const int32_t n = wb.AnzahlHoehere;
+  std::vector<int> haeufigkeit(10000, 0);
+  int32_t gleichePaare = 0;  // the two values drawn from one 64-bit number
+  for (int32_t i = 1; i <= n; ++i) {
+    ASSERT_GE(wb.Feld[i], 1000);
+    ASSERT_LE(wb.Feld[i], 9999);
+    ++haeufigkeit[wb.Feld[i]];
+    if (i % 2 == 1 && wb.Feld[i] == wb.Feld[i + 1]) ++gleichePaare;
+  }
+  EXPECT_GT(haeufigkeit[1000], 0);
+  EXPECT_GT(haeufigkeit[9999], 0);
+  // Chi-square over the 9000 values: 8999 degrees of freedom, standard
+  // deviation about 134; six of them above the mean is far out of chance.
+  const double erwartet = n / 9000.0;
+  double chi2 = 0;
+  for (int v = 1000; v <= 9999; ++v) {
+    chi2 += (haeufigkeit[v] - erwartet) * (haeufigkeit[v] - erwartet) / erwartet;
+  }
+  EXPECT_LT(chi2, 8999 + 6 * 134);
+  // 500.000 pairs with 1/9000 chance each: about 56 equal ones.
+  EXPECT_LT(gleichePaare, 120);
+
+  // The fill goes on with the sequence rather than starting it again, and
+  // the same seed gives the same data.
+  std::vector<uint16_t> erste(wb.Feld.get() + 1, wb.Feld.get() + 1001);
+  wb.FuelleZufaellig();
+  EXPECT_FALSE(std::equal(erste.begin(), erste.end(), wb.Feld.get() + 1));
+  wb.ZufallSaeen(12345);
+  wb.FuelleZufaellig();
+  EXPECT_TRUE(std::equal(erste.begin(), erste.end(), wb.Feld.get() + 1));
+}
+
+}  // namespace

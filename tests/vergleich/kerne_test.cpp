@@ -1,0 +1,305 @@
+// The nine sorting cores, their searches and their gaps.
+#include "kerne.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "fake_fenster.h"
+#include "vergleich.h"
+#include "zufall.h"
+
+namespace {
+
+using Kern = void (tsortVergleich::*)();
+
+struct KernFall {
+  const char* name;
+  Kern kern;
+};
+
+void PrintTo(const KernFall& k, std::ostream* os) {
+  *os << k.name;
+}
+
+const KernFall kKerne[] = {
+    {"BubbleSort", &tsortVergleich::BubbleSort},
+    {"ShakerSort", &tsortVergleich::ShakerSort},
+    {"DirektesAuswaehlen", &tsortVergleich::DirektesAuswaehlen},
+    {"EinfuegenOhneMarke", &tsortVergleich::EinfuegenOhneMarke},
+    {"EinfuegenMitMarke", &tsortVergleich::EinfuegenMitMarke},
+    {"EinfuegenBinaer", &tsortVergleich::EinfuegenBinaer},
+    {"ShellSortOhneMarke", &tsortVergleich::ShellSortOhneMarke},
+    {"HeapSort", &tsortVergleich::HeapSort},
+    {"QuickSort", &tsortVergleich::QuickSort},
+};
+
+enum class Form { AufsteigendeLaeufe, AbsteigendeLaeufe, Zufaellig, WenigeWerte, AlleGleich };
+const Form kFormen[] = {Form::AufsteigendeLaeufe, Form::AbsteigendeLaeufe, Form::Zufaellig,
+                        Form::WenigeWerte, Form::AlleGleich};
+
+std::vector<uint16_t> Daten(Form form, int32_t n, Zufall& z) {
+  std::vector<uint16_t> d(static_cast<size_t>(n));
+  for (int32_t i = 0; i < n; ++i) {
+    switch (form) {
+      case Form::AufsteigendeLaeufe:
+        d[i] = static_cast<uint16_t>(1000 + i / 3);
+        break;
+      case Form::AbsteigendeLaeufe:
+        d[i] = static_cast<uint16_t>(9999 - i / 3);
+        break;
+      case Form::Zufaellig:
+        d[i] = static_cast<uint16_t>(1000 + z.Unter(9000));
+        break;
+      case Form::WenigeWerte:
+        d[i] = static_cast<uint16_t>(1000 + z.Unter(4));
+        break;
+      case Form::AlleGleich:
+        d[i] = 5000;
+        break;
+    }
+  }
+  return d;
+}
+
+class Kerne : public ::testing::TestWithParam<KernFall> {
+ protected:
+  FakeFenster fenster;
+  tsortVergleich wb{fenster};
+};
+
+// Every core sorts Feld[1..Anzahl] and touches nothing else; only the
+// sentinel variant writes Feld[0], with the value that stood at Feld[Anzahl].
+TEST_P(Kerne, SortiertNurFeldEinsBisAnzahl) {
+  const KernFall& k = GetParam();
+  const bool marke = k.kern == &tsortVergleich::EinfuegenMitMarke;
+  Zufall z(7);
+  uint16_t* const f = wb.Feld.get();
+  for (Form form : kFormen) {
+    for (int32_t n : {1, 2, 3, 4, 5, 10, 11, 64, 101, 1000}) {
+      SCOPED_TRACE(testing::Message() << "Form " << static_cast<int>(form) << ", Anzahl " << n);
+      const std::vector<uint16_t> eingabe = Daten(form, n, z);
+      f[0] = 4711;
+      std::copy(eingabe.begin(), eingabe.end(), f + 1);
+      f[n + 1] = 1;
+      f[n + 2] = 2;
+      wb.Anzahl = n;
+      (wb.*k.kern)();
+      std::vector<uint16_t> erwartet = eingabe;
+      std::sort(erwartet.begin(), erwartet.end());
+      ASSERT_TRUE(std::equal(erwartet.begin(), erwartet.end(), f + 1));
+      EXPECT_EQ(f[0], marke && n >= 2 ? eingabe.back() : 4711);
+      EXPECT_EQ(f[n + 1], 1);
+      EXPECT_EQ(f[n + 2], 2);
+      EXPECT_EQ(wb.Anzahl, n);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AlleNeun, Kerne, ::testing::ValuesIn(kKerne),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The higher methods at the size of a run, on the workbench's own fills.
+TEST(HoehereKerne, SortierenDieFuellungenEinerMillion) {
+  FakeFenster fenster;
+  tsortVergleich wb{fenster};
+  for (int art = 0; art < 3; ++art) {
+    for (Kern kern : {&tsortVergleich::HeapSort, &tsortVergleich::QuickSort}) {
+      SCOPED_TRACE(art);
+      if (art == 0) wb.FuelleAufsteigend();
+      if (art == 1) wb.FuelleAbsteigend();
+      if (art == 2) wb.FuelleZufaellig();
+      std::vector<uint16_t> erwartet(wb.Feld.get() + 1, wb.Feld.get() + 1000001);
+      std::sort(erwartet.begin(), erwartet.end());
+      wb.Anzahl = wb.AnzahlHoehere;
+      (wb.*kern)();
+      EXPECT_TRUE(std::equal(erwartet.begin(), erwartet.end(), wb.Feld.get() + 1));
+    }
+  }
+}
+
+// An element with an identity beside its key: the cores compare only keys,
+// so the identities show where equal values went.
+struct Element {
+  uint16_t wert;
+  int id;
+  bool operator<(const Element& e) const { return wert < e.wert; }
+  bool operator>(const Element& e) const { return wert > e.wert; }
+};
+
+// f[0] is the sentinel slot, the data start at 1.
+std::vector<Element> Markiert(const std::vector<uint16_t>& werte) {
+  std::vector<Element> f(werte.size() + 1, Element{0, -1});
+  for (size_t i = 0; i < werte.size(); ++i) f[i + 1] = {werte[i], static_cast<int>(i)};
+  return f;
+}
+
+enum class Gleiche { Stabil, Umgekehrt };
+
+struct GleicheFall {
+  const char* name;
+  void (*kern)(Element*, int32_t);
+  Gleiche gleiche;
+};
+
+TEST(GleicheWerte, BleibenInIhrerReihenfolgeOderKehrenSichUm) {
+  const GleicheFall faelle[] = {
+      {"BubbleSort", kerne::BubbleSort<Element>, Gleiche::Stabil},
+      {"ShakerSort", kerne::ShakerSort<Element>, Gleiche::Stabil},
+      {"EinfuegenOhneMarke", kerne::EinfuegenOhneMarke<Element>, Gleiche::Stabil},
+      {"EinfuegenMitMarke", kerne::EinfuegenMitMarke<Element>, Gleiche::Stabil},
+      // Each equal element goes in front of its run: the run ends up reversed.
+      {"EinfuegenBinaer", kerne::EinfuegenBinaer<Element>, Gleiche::Umgekehrt},
+  };
+  Zufall z(11);
+  for (const GleicheFall& fall : faelle) {
+    for (int32_t n : {2, 3, 10, 57, 200}) {
+      for (uint32_t werte : {1u, 3u}) {
+        SCOPED_TRACE(testing::Message() << fall.name << ", Anzahl " << n << ", Werte " << werte);
+        std::vector<uint16_t> eingabe(static_cast<size_t>(n));
+        for (auto& w : eingabe) w = static_cast<uint16_t>(z.Unter(werte));
+        std::vector<Element> f = Markiert(eingabe);
+        fall.kern(f.data(), n);
+        for (int32_t i = 2; i <= n; ++i) {
+          ASSERT_LE(f[i - 1].wert, f[i].wert) << i;
+          if (f[i - 1].wert != f[i].wert) continue;
+          if (fall.gleiche == Gleiche::Stabil) {
+            ASSERT_LT(f[i - 1].id, f[i].id) << i;
+          } else {
+            ASSERT_GT(f[i - 1].id, f[i].id) << i;
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(GleicheWerte, AuswahlNimmtDasErsteMinimum) {
+  struct Fall {
+    std::vector<uint16_t> werte;
+    std::vector<int> ids;  // identities in the sorted result
+  };
+  const Fall faelle[] = {
+      // The first of the two 1s is taken first; a later one would end up in front.
+      {{2, 1, 1}, {1, 2, 0}},
+      // The element at i moves to where the minimum stood and passes its equal.
+      {{2, 2, 1}, {2, 1, 0}},
+  };
+  for (const Fall& fall : faelle) {
+    std::vector<Element> f = Markiert(fall.werte);
+    kerne::DirektesAuswaehlen(f.data(), static_cast<int32_t>(fall.werte.size()));
+    std::vector<int> ids;
+    for (size_t i = 1; i < f.size(); ++i) ids.push_back(f[i].id);
+    EXPECT_EQ(ids, fall.ids);
+  }
+}
+
+class Suche : public ::testing::Test {
+ protected:
+  FakeFenster fenster;
+  tsortVergleich wb{fenster};
+};
+
+TEST_F(Suche, BinaerSuchenFindetDenPlatzVorDemErstenGleichen) {
+  const uint16_t davor[] = {10, 20, 20, 30};
+  struct Fall {
+    uint16_t x;
+    int32_t platz;
+  };
+  const Fall faelle[] = {{5, 1}, {10, 1}, {15, 2}, {20, 2}, {25, 4}, {30, 4}, {35, 5}};
+  for (const Fall& fall : faelle) {
+    std::copy(std::begin(davor), std::end(davor), wb.Feld.get() + 1);
+    wb.Feld[5] = fall.x;
+    EXPECT_EQ(wb.BinaerSuchen(5), fall.platz) << fall.x;
+  }
+  // All equal: always the front; ascending without repeats: always i itself.
+  for (int32_t i = 1; i <= 6; ++i) wb.Feld[i] = 7;
+  for (int32_t i = 2; i <= 6; ++i) EXPECT_EQ(wb.BinaerSuchen(i), 1);
+  for (int32_t i = 1; i <= 6; ++i) wb.Feld[i] = static_cast<uint16_t>(i);
+  for (int32_t i = 2; i <= 6; ++i) EXPECT_EQ(wb.BinaerSuchen(i), i);
+}
+
+TEST_F(Suche, StartSchrittweiteIstZweiHochKMinusEins) {
+  struct Fall {
+    int32_t anzahl;
+    int32_t schrittweite;
+  };
+  const Fall faelle[] = {
+      {50000, 32767},
+      {75000, 65535},
+      {100000, 65535},
+      {125000, 65535},
+      {150000, 131071},
+      {250000, 131071},
+      {275000, 262143},
+      {300000, 262143},
+      {65536, 32767},
+      {65537, 65535},
+      {1000000, 524287},
+      {20000000, 16777215},
+      {3, 1},
+      {4, 1},
+      {5, 3},
+      // The doubling stops at 2 here, which alone would give 0 and leave two
+      // elements unsorted.
+      {2, 1},
+  };
+  for (const Fall& fall : faelle) {
+    wb.Anzahl = fall.anzahl;
+    EXPECT_EQ(wb.StartSchrittweite(), fall.schrittweite) << fall.anzahl;
+  }
+}
+
+TEST(ShellSort, EineSchrittweiteSortiertNurDieKetteAbEins) {
+  Zufall z(3);
+  const int32_t n = 1000;
+  for (int32_t g : {3, 7, 31}) {
+    SCOPED_TRACE(g);
+    std::vector<uint16_t> f(n + 1, 0);
+    for (int32_t i = 1; i <= n; ++i) f[i] = static_cast<uint16_t>(1000 + z.Unter(9000));
+    const std::vector<uint16_t> vorher = f;
+    kerne::ShellSortSchritt(f.data(), n, g);
+    std::vector<uint16_t> kette;
+    std::vector<uint16_t> ketteVorher;
+    for (int32_t i = 1; i <= n; ++i) {
+      if ((i - 1) % g == 0) {
+        kette.push_back(f[i]);
+        ketteVorher.push_back(vorher[i]);
+      } else {
+        ASSERT_EQ(f[i], vorher[i]) << "off the chain at " << i;
+      }
+    }
+    std::sort(ketteVorher.begin(), ketteVorher.end());
+    EXPECT_EQ(kette, ketteVorher);
+  }
+}
+
+TEST(HeapSort, VersickernWaehltDenGroesserenLinkenUndLaesstGleicheStehen) {
+  struct Fall {
+    const char* name;
+    std::vector<uint16_t> werte;
+    int32_t k, n;
+    std::vector<int> ids;  // identities afterwards
+  };
+  const Fall faelle[] = {
+      // 2k > n: nothing to do, x goes back where it was.
+      {"ohne Kinder", {1, 2, 3, 9, 8}, 3, 5, {0, 1, 2, 3, 4}},
+      {"hinter n", {1, 2, 3, 9, 8}, 2, 3, {0, 1, 2, 3, 4}},
+      // Two equal children: the left one moves up.
+      {"gleiche Kinder", {1, 5, 5}, 1, 3, {1, 0, 2}},
+      // A child equal to x stays below it.
+      {"Kind gleich x", {5, 5, 4}, 1, 3, {0, 1, 2}},
+      {"durch zwei Ebenen", {1, 7, 5, 3, 6}, 1, 5, {1, 4, 2, 3, 0}},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    std::vector<Element> f = Markiert(fall.werte);
+    kerne::Versickern(f.data(), fall.k, fall.n);
+    std::vector<int> ids;
+    for (size_t i = 1; i < f.size(); ++i) ids.push_back(f[i].id);
+    EXPECT_EQ(ids, fall.ids);
+  }
+}
+
+}  // namespace
