@@ -1,0 +1,24 @@
+#pragma once
+// Messages the class library cannot show itself: the program installs handlers that put them in
+// message boxes; without a window they go to standard error.
+#include <functional>
+#include <string>
+
+using LibMeldung = std::function<void(const std::string& text)>;
+
+// Handler for the stop message of a base operation that a class does not supply. When the handler
+// returns, the library ends the process with a non-zero status, so control never gets back to the
+// caller. A handler that throws lets its exception through instead; that keeps tests and the
+// fuzzer in one process. An empty handler brings back the default, which writes the message to
+// standard error.
+void StopHandlerSetzen(LibMeldung h);
+
+// Handler for a push refused by a full stack ("Überlauf"). The program goes on afterwards. An
+// empty handler brings back the default, which writes "Überlauf" to standard error.
+void UeberlaufHandlerSetzen(LibMeldung h);
+
+// Shows the stop message and ends the program (see StopHandlerSetzen).
+[[noreturn]] void ProgrammAbbrechen(const std::string& text);
+
+// Shows "Überlauf" and returns.
+void UeberlaufMelden();

@@ -1,0 +1,12 @@
+#include <gtest/gtest.h>
+
+#include "baseclss.h"
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  // The stop tests fork; "threadsafe" re-runs the test in a fresh process, which is the sound way
+  // under the sanitizers.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  KlassenRegistrieren();
+  return RUN_ALL_TESTS();
+}
