@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -189,17 +188,8 @@ void TForm1::Aufbauen() {
       flaeche, QStringLiteral("Abbruch erst nach Abschluss eines Sortierverfahrens"), 504, 56);
   LabelAbbruch->hide();
 
-  Memo = new QPlainTextEdit(flaeche);
+  Memo = new TMemo(flaeche);
   Memo->setGeometry(320, 88, 393, 401);
-  Memo->setReadOnly(true);
-  Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-  Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo->setFocusPolicy(Qt::NoFocus);
-  Memo->setUndoRedoEnabled(false);
-  // Every listed value is four digits after a tab: a tab stop of five digits
-  // lines the values up in columns.
-  Memo->setTabStopDistance(QFontMetricsF(Memo->font()).horizontalAdvance(QStringLiteral("00000")));
 
   StatusText = new QLabel;
   Beschaeftigt = new QProgressBar;
@@ -419,17 +409,13 @@ void TForm1::StatusSetzen(const std::string& text) {
   StatusText->setText(QString::fromStdString(text));
 }
 
-void TForm1::MemoLeeren() {
-  Memo->clear();
-  memoZeilen_ = 0;
-}
+void TForm1::MemoLeeren() { Memo->Leeren(); }
 
 void TForm1::MemoZeileHinzufuegen(const std::string& zeile) {
-  Memo->appendPlainText(QString::fromStdString(zeile));
-  ++memoZeilen_;
+  Memo->ZeileHinzufuegen(QString::fromStdString(zeile));
 }
 
-int TForm1::MemoZeilen() const { return memoZeilen_; }
+int TForm1::MemoZeilen() const { return Memo->Zeilen(); }
 
 void TForm1::WeiterFreigeben(bool an) { BitBtnWeiter->setEnabled(an); }
 

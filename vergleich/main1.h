@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "demo.h"
+#include "memo.h"
 #include "vergleich.h"
 #include "zufall.h"
 
@@ -16,7 +17,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -117,7 +117,7 @@ class TForm1 : public QMainWindow, public VergleichFenster {
   QPushButton* BitBtnWeiter;
   QPushButton* BitBtnAbbruch;
   QLabel* LabelAbbruch;
-  QPlainTextEdit* Memo;
+  TMemo* Memo;
   QLabel* StatusText;
   QProgressBar* Beschaeftigt;
   QFrame* PanelInit;
@@ -166,6 +166,5 @@ class TForm1 : public QMainWindow, public VergleichFenster {
   Zufall demoZufall_;
   QWidget* demonstration_ = nullptr;
   QWidget* info_ = nullptr;
-  int memoZeilen_ = 0;
   bool beschaeftigt_ = false;  // a run or a listing is in progress
 };

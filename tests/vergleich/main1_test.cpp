@@ -6,11 +6,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "main1.h"
@@ -173,7 +176,7 @@ TEST_F(Form1Test, FillClearsTheMemo) {
   form->MemoZeileHinzufuegen("\t1000\t1001");
   form->MemoZeileHinzufuegen("\t1002");
   Fuellen(form->RadioButtonAufsteigend);
-  EXPECT_TRUE(form->Memo->toPlainText().isEmpty());
+  EXPECT_TRUE(form->Memo->Text().isEmpty());
   EXPECT_EQ(form->MemoZeilen(), 0);
 }
 
@@ -201,6 +204,112 @@ TEST_F(Form1Test, DemonstrationAndInfoShowTheirWindowsWithoutHidingThisOne) {
   EXPECT_TRUE(demo.isVisible());
   EXPECT_TRUE(info.isVisible());
   EXPECT_TRUE(form->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// Calls pruefen() from the event loop every millisecond until it returns true,
+// so a test can act while a run or a listing is in progress, as a user would.
+void Waehrenddessen(QObject* kontext, std::function<bool()> pruefen) {
+  auto* uhr = new QTimer(kontext);
+  QObject::connect(uhr, &QTimer::timeout, kontext, [uhr, pruefen = std::move(pruefen)] {
+    if (pruefen()) uhr->deleteLater();
+  });
+  uhr->start(1);
+}
+
+class Form1LaufTest : public Form1Test {
+ protected:
+  // Small counts keep a full run short; the fill covers the larger one.
+  void KleineAnzahlen(int32_t alle, int32_t hoehere) {
+    auto& werkbank = form->SortVergleich();
+    werkbank.AnzahlAlle = alle;
+    werkbank.AnzahlHoehere = hoehere;
+  }
+};
+
+TEST_F(Form1LaufTest, FullRunFillsAllNineFieldsAndFreesTheWindowAgain) {
+  KleineAnzahlen(3000, 20000);
+  Fuellen(form->RadioButtonZufaellig);
+  bool waehrendGesperrt = false;
+  Waehrenddessen(form.get(), [&] {
+    if (form->StatusText->text().isEmpty()) return false;
+    waehrendGesperrt = !form->Initialisieren->isEnabled() && !form->UpDownAlle->isEnabled() &&
+                       form->BitBtnAbbruch->isEnabled() && form->LabelAbbruch->isVisible();
+    return true;
+  });
+  form->Alle->trigger();
+
+  EXPECT_TRUE(waehrendGesperrt);
+  for (QLineEdit* feld : form->Ergebnisse) {
+    EXPECT_EQ(feld->text(), "00:00:00");
+    EXPECT_TRUE(feld->toolTip().endsWith(" s")) << feld->toolTip().toStdString();
+  }
+  auto& werkbank = form->SortVergleich();
+  EXPECT_EQ(werkbank.Zustand, 0);
+  EXPECT_FALSE(werkbank.Abbruch);
+  EXPECT_TRUE(form->Initialisieren->isEnabled());
+  EXPECT_TRUE(form->UpDownHoeher->isEnabled());
+  EXPECT_FALSE(form->BitBtnAbbruch->isEnabled());
+  EXPECT_FALSE(form->LabelAbbruch->isVisible());
+  EXPECT_FALSE(form->Beschaeftigt->isVisible());
+  EXPECT_TRUE(form->StatusText->text().isEmpty());
+  EXPECT_TRUE(std::is_sorted(&werkbank.Feld[1], &werkbank.Feld[3000] + 1));
+}
+
+TEST_F(Form1LaufTest, AbortDuringBubbleSortLetsItFinishAndSkipsTheRest) {
+  KleineAnzahlen(15000, 1000000);
+  Fuellen(form->RadioButtonAbsteigend);
+  bool beschaeftigtGesehen = false;
+  Waehrenddessen(form.get(), [&] {
+    if (form->StatusText->text() != "Führe Bubble-Sort durch") return false;
+    beschaeftigtGesehen = form->Beschaeftigt->isVisible();
+    QTest::mouseClick(form->BitBtnAbbruch, Qt::LeftButton);
+    return true;
+  });
+  form->Alle->trigger();
+
+  EXPECT_TRUE(beschaeftigtGesehen);
+  EXPECT_FALSE(form->EditBubble->text().isEmpty());
+  for (size_t i = 1; i < form->Ergebnisse.size(); ++i) {
+    EXPECT_TRUE(form->Ergebnisse[i]->text().isEmpty()) << i;
+  }
+  EXPECT_FALSE(form->SortVergleich().Abbruch);
+  EXPECT_EQ(form->SortVergleich().Zustand, 0);
+  EXPECT_TRUE(form->Zeigen->isEnabled());
+  EXPECT_TRUE(form->StatusText->text().isEmpty());
+}
+
+TEST_F(Form1LaufTest, ListingPagesOnWeiterAndStopsOnAbbrechen) {
+  Fuellen(form->RadioButtonAufsteigend);  // 1.000.000 values in runs of 111
+  std::vector<QString> wartetexte;
+  std::vector<int> zeilen;
+  Waehrenddessen(form.get(), [&] {
+    if (!form->BitBtnWeiter->isEnabled()) return false;
+    wartetexte.push_back(form->StatusText->text());
+    zeilen.push_back(form->Memo->Zeilen());
+    const bool genug = wartetexte.size() == 2;
+    QTest::mouseClick(genug ? form->BitBtnAbbruch : form->BitBtnWeiter, Qt::LeftButton);
+    return genug;
+  });
+  form->Zeigen->trigger();
+
+  ASSERT_EQ(wartetexte.size(), 2u);
+  EXPECT_EQ(wartetexte[0],
+            "Elemente mit dem Index von 1 bis 10.000 - Weiter oder Abbrechen drücken");
+  EXPECT_EQ(wartetexte[1],
+            "Elemente mit dem Index von 10.001 bis 20.000 - Weiter oder Abbrechen drücken");
+  EXPECT_EQ(zeilen, (std::vector<int>{200, 200}));
+  EXPECT_EQ(form->StatusText->text(), "Elemente mit dem Index von 10.001 bis 20.000");
+  EXPECT_EQ(form->Memo->Zeilen(), 200);
+  // The second page starts at index 10.001: value 1000 + 10000 / 111 = 1090.
+  EXPECT_TRUE(form->Memo->Zeilenliste().front().startsWith("\t1090\t"));
+  EXPECT_FALSE(form->BitBtnWeiter->isEnabled());
+  EXPECT_FALSE(form->BitBtnAbbruch->isEnabled());
+  EXPECT_TRUE(form->Initialisieren->isEnabled());
+  EXPECT_FALSE(form->SortVergleich().Abbruch);
 }
 
 }  // namespace
