@@ -197,8 +197,9 @@ void TForm1::Aufbauen() {
   Beschaeftigt->setMaximumSize(120, 14);
   Beschaeftigt->setTextVisible(false);
   Beschaeftigt->hide();
-  statusBar()->addWidget(StatusText, 1);
-  statusBar()->addPermanentWidget(Beschaeftigt);
+  statusBar()->addWidget(StatusText);
+  statusBar()->addWidget(Beschaeftigt);
+  statusBar()->addWidget(new QWidget, 1);  // keeps the indicator next to the text
   statusBar()->setSizeGripEnabled(true);
   statusBar()->setFixedHeight(19);
 

@@ -313,3 +313,34 @@ TEST_F(Form1LaufTest, ListingPagesOnWeiterAndStopsOnAbbrechen) {
 }
 
 }  // namespace
+
+namespace {
+
+// Closing the main window while a core sorts or the listing waits ends the
+// process at once; nothing goes on in a hidden window.
+TEST(Form1BeendenTest, ClosingDuringARunOrAListingEndsTheProgramAtOnce) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (bool liste : {false, true}) {
+    SCOPED_TRACE(liste ? "listing" : "run");
+    EXPECT_EXIT(
+        {
+          TForm1 form;
+          form.show();
+          form.SortVergleich().AnzahlAlle = 15000;
+          form.Initialisieren->trigger();
+          form.RadioButtonAbsteigend->setChecked(true);
+          form.BitBtnOk->click();
+          Waehrenddessen(&form, [&] {
+            const bool mitten = liste ? form.BitBtnWeiter->isEnabled()
+                                      : form.StatusText->text() == "Führe Bubble-Sort durch";
+            if (mitten) form.close();
+            return mitten;
+          });
+          (liste ? form.Zeigen : form.Alle)->trigger();
+          std::exit(3);  // the command came back: the close did not end the program
+        },
+        ::testing::ExitedWithCode(0), "");
+  }
+}
+
+}  // namespace
