@@ -1,5 +1,7 @@
 #include "schrift.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QStringList>
 
 QFont Programmschrift(int pixel, bool fett) {
@@ -11,4 +13,19 @@ QFont Programmschrift(int pixel, bool fett) {
   schrift.setPixelSize(pixel);
   schrift.setBold(fett);
   return schrift;
+}
+
+QLabel* Umbruchlabel(QWidget* eltern, const QString& text, const QRect& ort) {
+  auto* label = new QLabel(text, eltern);
+  label->setWordWrap(true);
+  label->setGeometry(ort);
+  QFont schrift = label->font();
+  for (int prozent = 100; prozent >= 85; prozent -= 1) {
+    schrift.setLetterSpacing(QFont::PercentageSpacing, prozent);
+    const QRect noetig = QFontMetrics(schrift).boundingRect(QRect(0, 0, ort.width(), 1000),
+                                                            Qt::TextWordWrap, text);
+    if (noetig.height() <= ort.height()) break;
+  }
+  label->setFont(schrift);
+  return label;
 }

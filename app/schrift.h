@@ -1,6 +1,16 @@
 #pragma once
 #include <QFont>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QWidget;
 
 // The windows are laid out in pixels for a narrow sans serif 11 pixels high;
 // Arial's metrics (or a metric twin) keep every text inside its place.
 QFont Programmschrift(int pixel = 11, bool fett = false);
+
+// A word-wrapped label of fixed size: where this desktop's font is wider than
+// the one the layout was made for, the letters move closer together until the
+// text fits the lines the label has room for.
+QLabel* Umbruchlabel(QWidget* eltern, const QString& text, const QRect& ort);

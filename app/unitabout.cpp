@@ -48,9 +48,7 @@ TAboutBox::TAboutBox(QWidget* eltern)
   ProgramIcon->setPixmap(Programmbild());
   ProductName = Beschriftung(Panel1, QStringLiteral("Velmora"), 136, 16);
   Version = Beschriftung(Panel1, QStringLiteral("Version 2.2"), 136, 40);
-  Autor = new QLabel(QString::fromUtf8(kHerstellerName), Panel1);
-  Autor->setWordWrap(true);
-  Autor->setGeometry(8, 88, 263, 39);
+  Autor = Umbruchlabel(Panel1, QString::fromUtf8(kHerstellerName), QRect(8, 88, 263, 39));
   ButtonWebseite = new QPushButton(QString::fromUtf8(kHerstellerWebseite), Panel1);
   ButtonWebseite->setGeometry(40, 136, 97, 25);
   ButtonWebseite->setFocusPolicy(Qt::NoFocus);
@@ -58,10 +56,9 @@ TAboutBox::TAboutBox(QWidget* eltern)
   ButtonMail = new QPushButton(QString::fromUtf8(kHerstellerMail), Panel1);
   ButtonMail->setGeometry(184, 136, 153, 25);
   ButtonMail->setAutoDefault(false);
-  Label1 = new QLabel(
-      QStringLiteral("Keine Garantie auf Fehlerfreiheit Benutzung auf eigenes Risiko"), Panel1);
-  Label1->setWordWrap(true);
-  Label1->setGeometry(8, 224, 151, 26);
+  Label1 = Umbruchlabel(
+      Panel1, QStringLiteral("Keine Garantie auf Fehlerfreiheit Benutzung auf eigenes Risiko"),
+      QRect(8, 224, 151, 26));
   BitBtnSchliessen = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
                                      QStringLiteral("&Schließen"), this);
   BitBtnSchliessen->setGeometry(16, 304, 89, 25);

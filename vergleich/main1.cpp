@@ -40,24 +40,6 @@ QLineEdit* Zeitfeld(QWidget* eltern, int links, int oben, int breite) {
   return feld;
 }
 
-// A word-wrapped label of fixed size: where this desktop's font is wider than
-// the one the layout was made for, the letters move closer together until
-// the text fits the lines the label has room for.
-QLabel* Umbruchlabel(QWidget* eltern, const QString& text, const QRect& ort) {
-  auto* label = new QLabel(text, eltern);
-  label->setWordWrap(true);
-  label->setGeometry(ort);
-  QFont schrift = label->font();
-  for (int prozent = 100; prozent >= 85; prozent -= 1) {
-    schrift.setLetterSpacing(QFont::PercentageSpacing, prozent);
-    const QRect noetig = QFontMetrics(schrift).boundingRect(QRect(0, 0, ort.width(), 1000),
-                                                            Qt::TextWordWrap, text);
-    if (noetig.height() <= ort.height()) break;
-  }
-  label->setFont(schrift);
-  return label;
-}
-
 const QString kNichtInitialisiert =
     QStringLiteral("Es muss zunächst das Feld (neu) initialisiert werden");
 

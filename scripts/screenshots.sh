@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Makes the README's screenshots from the real program on a virtual display:
+# the comparison window after a run of all methods, the demonstration window
+# in the middle of a Quick-Sort demonstration, and the Info box.
+# Usage: scripts/screenshots.sh [OUTPUT_DIR]   (default docs/bilder)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/deps.sh
+velmora_deps "${VELMORA_BUILD_PKGS[@]}" "${VELMORA_RUN_PKGS[@]}" xdotool
+ziel=${1:-docs/bilder}
+mkdir -p "$ziel"
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build --target velmora -j "$(velmora_jobs)" >/dev/null
+
+nummer=90
+while [ -e "/tmp/.X${nummer}-lock" ] || [ -e "/tmp/.X11-unix/X${nummer}" ]; do nummer=$((nummer + 1)); done
+Xvfb ":$nummer" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+prog=
+trap '[ -n "$prog" ] && kill "$prog" 2>/dev/null; kill "$xvfb" 2>/dev/null; wait 2>/dev/null || true' EXIT
+export DISPLAY=":$nummer"
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+QT_QPA_PLATFORM=xcb ./build/app/velmora >/dev/null 2>&1 &
+prog=$!
+
+fenster() {  # waits for a window by its exact title and prints its id
+  local id=
+  for _ in $(seq 300); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) && [ -n "$id" ] && break
+    sleep 0.1
+  done
+  [ -n "$id" ] || { echo "window \"$1\" did not appear" >&2; exit 1; }
+  echo "$id"
+}
+tasten() {  # focuses a window and types keys into it
+  local id=$1; shift
+  xdotool windowfocus --sync "$id"
+  for taste in "$@"; do xdotool key "$taste"; sleep 0.4; done
+}
+hell() {  # mean brightness (0..1) of a rectangle of a window: W H X Y
+  import -window "$1" png:- | convert png:- -crop "$2x$3+$4+$5" -format '%[fx:mean]' info:
+}
+
+haupt=$(fenster Sortiervergleich)
+menue=$(( $(xwininfo -id "$haupt" | awk '/Height:/ {print $2}') - 601 ))
+tasten "$haupt" alt+i Return alt+v a
+# The run is over when Quick-Sort's time appears in its field.
+for _ in $(seq 1200); do
+  wert=$(hell "$haupt" 60 12 140 $((88 + menue + 4)))
+  awk -v w="$wert" 'BEGIN { exit !(w < 0.97) }' && break
+  sleep 1
+done
+sleep 1
+import -window "$haupt" "$ziel/sortiervergleich.png"
+
+tasten "$haupt" alt+d
+demo=$(fenster Sortierdemonstration)
+tasten "$demo" alt+q s Return Return Return Return Return Return Return Return Return Return
+sleep 0.5
+import -window "$demo" "$ziel/sortierdemonstration.png"
+
+tasten "$haupt" alt+f
+info=$(fenster Info)
+sleep 0.5
+import -window "$info" "$ziel/info.png"
+echo "Screenshots in $ziel"
