@@ -1,15 +1,111 @@
 #pragma once
-// Placeholder until the demonstration window lands.
+// The demonstration window: menu of the four methods, the ten bar slots with
+// their index labels, the two step buttons and the narration memo.
 #include <QMainWindow>
+#include <QWidget>
+#include <array>
 
 #include "demo.h"
 
-class TForm2 : public QMainWindow {
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+
+// A rectangle shape: solid fill in its colour with a 1-pixel black outline.
+class TRechteck : public QWidget {
   Q_OBJECT
  public:
-  TForm2(tsortdemo& demo, QWidget* hauptfenster);
+  explicit TRechteck(QWidget* eltern);
+  void FarbeSetzen(const QColor& farbe);
+  QColor Farbe() const { return farbe_; }
+
+ protected:
+  void paintEvent(QPaintEvent* ereignis) override;
 
  private:
+  QColor farbe_;
+};
+
+class TForm2 : public QMainWindow, public DemoFenster {
+  Q_OBJECT
+ public:
+  // hauptfenster is the comparison window that "&Zurück" makes visible; it is
+  // not this window's parent.
+  TForm2(tsortdemo& demo, QWidget* hauptfenster);
+
+  // The display colours; Flaeche is the button face of this window.
+  QColor Farbwert(Farbe farbe) const;
+
+  // Bar display.
+  void RechteckZeichnen(int32_t index, int32_t wert, Farbe farbe) override;
+  void FeldZeigen(Farbe farbe) override;
+  void IndexFaerben(uint8_t index, Farbe farbe) override;
+  void IndizesFaerben(uint8_t erster, uint8_t zweiter) override;
+  void MeldungLeeren() override;
+  void MeldungZeileHinzufuegen(const std::string& zeile) override;
+  void SortierInfoSetzen(const std::string& text) override;
+  void WeiterFreigeben(bool an) override;
+  void AbbruchFreigeben(bool an) override;
+
+  // Handlers, public so that tests can call them like a click.
+  void ButtonZurueckClick();
+  void BitBtnWeiterClick() { demo_.Weiter(); }
+  void BitBtnAbbruchClick() { demo_.Abbrechen(); }
+  void ZuflligBubbleClick();
+  void AufsteigendBubbleClick();
+  void absteigendBubbleClick();
+  void ZuflligSelectionClick();
+  void AufsteigendSelectionClick();
+  void AbsteigendSelectionClick();
+  void Zufllig3Click();
+  void AufsteigendInsertionClick();
+  void AbsteigendInsertionClick();
+  void ZuflligQuickClick();
+  void AufsteigendQuickClick();
+  void AbsteigendQuickClick();
+  void SchlechtesterFallQuickClick();
+
+  // Controls, by the names the narration and the handlers use.
+  QLabel* SortierInfo;
+  QPushButton* ButtonZurueck;
+  QWidget* PanelDemo;
+  QPushButton* BitBtnWeiter;
+  QPushButton* BitBtnAbbruch;
+  QPlainTextEdit* Meldung;
+  // The slots V, H, 1..8 in this order, and the labels "V", "H", "1".."8".
+  std::array<QGroupBox*, 10> GroupBoxen;
+  std::array<QLabel*, 10> Labels;
+  // The bar of position p is Rechtecke[p + 1], p from -1 (V) to 8.
+  std::array<TRechteck*, 10> Rechtecke;
+
+  QMenu* BubbleSort;
+  QMenu* SelectionSort;
+  QMenu* InsertionSort;
+  QMenu* QuickSort;
+  QAction* ZuflligBubble;
+  QAction* AufsteigendBubble;
+  QAction* absteigendBubble;
+  QAction* ZuflligSelection;
+  QAction* AufsteigendSelection;
+  QAction* AbsteigendSelection;
+  QAction* ZuflligInsertion;
+  QAction* AufsteigendInsertion;
+  QAction* AbsteigendInsertion;
+  QAction* ZuflligQuick;
+  QAction* AufsteigendQuick;
+  QAction* AbsteigendQuick;
+  QAction* SchlechtesterFallQuick;
+
+ protected:
+  void changeEvent(QEvent* ereignis) override;
+  void keyPressEvent(QKeyEvent* ereignis) override;
+
+ private:
+  void MenueAnlegen();
+
   tsortdemo& demo_;
   QWidget* hauptfenster_;
 };
