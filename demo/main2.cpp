@@ -32,6 +32,8 @@ QFont Steuerschrift() {
   QFont schrift(QStringLiteral("Sans Serif"));
   schrift.setStyleHint(QFont::SansSerif);
   schrift.setPixelSize(11);
+  // Set explicitly, or the weight would be inherited from the bold window font.
+  schrift.setBold(false);
   return schrift;
 }
 
