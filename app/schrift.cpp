@@ -29,3 +29,10 @@ QLabel* Umbruchlabel(QWidget* eltern, const QString& text, const QRect& ort) {
   label->setFont(schrift);
   return label;
 }
+
+QLabel* Beschriftung(QWidget* eltern, const QString& text, int links, int oben) {
+  auto* label = new QLabel(text, eltern);
+  label->move(links, oben);
+  label->adjustSize();
+  return label;
+}

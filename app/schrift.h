@@ -14,3 +14,6 @@ QFont Programmschrift(int pixel = 11, bool fett = false);
 // the one the layout was made for, the letters move closer together until the
 // text fits the lines the label has room for.
 QLabel* Umbruchlabel(QWidget* eltern, const QString& text, const QRect& ort);
+
+// A label at a fixed place whose size follows its text.
+QLabel* Beschriftung(QWidget* eltern, const QString& text, int links, int oben);

@@ -18,15 +18,6 @@
 #include <shellapi.h>
 #endif
 
-namespace {
-QLabel* Beschriftung(QWidget* eltern, const QString& text, int links, int oben) {
-  auto* label = new QLabel(text, eltern);
-  label->move(links, oben);
-  label->adjustSize();
-  return label;
-}
-}  // namespace
-
 TAboutBox::TAboutBox(QWidget* eltern)
     : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {

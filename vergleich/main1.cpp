@@ -25,13 +25,6 @@
 
 namespace {
 
-QLabel* Beschriftung(QWidget* eltern, const QString& text, int links, int oben) {
-  auto* label = new QLabel(text, eltern);
-  label->move(links, oben);
-  label->adjustSize();
-  return label;
-}
-
 QLineEdit* Zeitfeld(QWidget* eltern, int links, int oben, int breite) {
   auto* feld = new QLineEdit(eltern);
   feld->setGeometry(links, oben, breite, 21);
