@@ -162,14 +162,18 @@ template <class T>
 inline void Versickern(T* const f, int32_t k, const int32_t n) {
   const T x = f[k];
   int32_t j = 2 * k;
-  while (j <= n) {
+  bool fertig = false;
+  while (j <= n && !fertig) {
     // Of two equal children the left one is taken.
     if (j < n && f[j] < f[j + 1]) ++j;
     // A child equal to x stays where it is.
-    if (!(f[j] > x)) break;
-    f[k] = f[j];
-    k = j;
-    j = 2 * k;
+    if (f[j] > x) {
+      f[k] = f[j];
+      k = j;
+      j = 2 * k;
+    } else {
+      fertig = true;
+    }
   }
   f[k] = x;
 }

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in build-bench (Release) and runs them; at the end each
+# benchmark program prints its ratios against their targets and exits non-zero
+# when one is missed. Arguments go to every benchmark program, e.g.
+#   ./bench.sh --benchmark_filter=Quick
+set -euo pipefail
+cd "$(dirname "$0")"
+. scripts/deps.sh
+velmora_deps "${VELMORA_BUILD_PKGS[@]}" libbenchmark-dev
+jobs=$(velmora_jobs)
+
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVELMORA_BENCH=ON -DVELMORA_TESTS=OFF >/dev/null
+cmake --build build-bench --target velmora_benchmarks -j "$jobs"
+
+status=0
+for programm in velmora_bench_vergleich; do
+  echo "== $programm"
+  "build-bench/bench/$programm" "$@" || status=1
+done
+exit "$status"
