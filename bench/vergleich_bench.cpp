@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +12,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <time.h>
 
 #include "referenz.h"
 #include "vergleich.h"
@@ -65,20 +66,37 @@ const std::vector<uint16_t>& Eingabe(int32_t n) {
   return e;
 }
 
-using Uhr = std::chrono::steady_clock;
+// The thread's CPU time: on a shared machine the time slices that other
+// processes take would otherwise land on whichever contestant was running.
+double Sekunden() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 template <class Sortieren>
 double Messen(uint16_t* feld, const std::vector<uint16_t>& eingabe, Sortieren&& sortieren) {
   std::memcpy(feld + 1, eingabe.data(), eingabe.size() * sizeof(uint16_t));
   benchmark::ClobberMemory();
-  const auto start = Uhr::now();
+  const double start = Sekunden();
   sortieren();
   benchmark::ClobberMemory();
-  return std::chrono::duration<double>(Uhr::now() - start).count();
+  return Sekunden() - start;
 }
 
 double Minimum(const std::vector<double>& v) {
   return *std::min_element(v.begin(), v.end());
+}
+
+// Median of the ratios of rounds run back to back: a disturbance of the
+// machine hits both halves of a round alike, and the median drops the rounds
+// where it did not.
+double MedianVerhaeltnis(const std::vector<double>& a, const std::vector<double>& b) {
+  std::vector<double> q;
+  for (size_t i = 0; i < a.size() && i < b.size(); ++i) q.push_back(a[i] / b[i]);
+  std::sort(q.begin(), q.end());
+  const size_t m = q.size() / 2;
+  return q.size() % 2 ? q[m] : (q[m - 1] + q[m]) / 2;
 }
 
 struct KernPaar {
@@ -87,8 +105,8 @@ struct KernPaar {
   void (*referenz)(uint16_t*, int32_t);
 };
 
-// Core and reference alternate in every iteration, so that drift of the
-// machine's speed hits both alike; the ratio compares their fastest rounds.
+// Core and reference run back to back in every iteration, taking turns at
+// going first, so that drift of the machine's speed hits both alike.
 void KernGegenReferenz(benchmark::State& state, KernPaar paar, bool mitStdSort) {
   const int32_t n = static_cast<int32_t>(state.range(0));
   tsortVergleich& wb = Werkbank();
@@ -124,10 +142,10 @@ void KernGegenReferenz(benchmark::State& state, KernPaar paar, bool mitStdSort) 
   }
   state.counters["kern_ms"] = Minimum(kern) * 1e3;
   state.counters["ref_ms"] = Minimum(referenz) * 1e3;
-  state.counters["verhaeltnis"] = Minimum(kern) / Minimum(referenz);
+  state.counters["verhaeltnis"] = MedianVerhaeltnis(kern, referenz);
   if (mitStdSort) {
     state.counters["std_sort_ms"] = Minimum(stdSort) * 1e3;
-    state.counters["zu_std_sort"] = Minimum(kern) / Minimum(stdSort);
+    state.counters["zu_std_sort"] = MedianVerhaeltnis(kern, stdSort);
   }
 }
 
@@ -139,19 +157,19 @@ void Fuellung(benchmark::State& state, void (tsortVergleich::*fuellen)()) {
   std::vector<double> fuell;
   std::vector<double> setzen;
   for (auto _ : state) {
-    auto start = Uhr::now();
+    double start = Sekunden();
     (wb.*fuellen)();
     benchmark::ClobberMemory();
-    fuell.push_back(std::chrono::duration<double>(Uhr::now() - start).count());
-    start = Uhr::now();
+    fuell.push_back(Sekunden() - start);
+    start = Sekunden();
     std::memset(wb.Feld.get() + 1, 0x5A, bytes);
     benchmark::ClobberMemory();
-    setzen.push_back(std::chrono::duration<double>(Uhr::now() - start).count());
+    setzen.push_back(Sekunden() - start);
     state.SetIterationTime(fuell.back());
   }
   state.counters["ns_je_wert"] = Minimum(fuell) * 1e9 / 20'000'000;
   state.counters["memset_ms"] = Minimum(setzen) * 1e3;
-  state.counters["zu_memset"] = Minimum(fuell) / Minimum(setzen);
+  state.counters["zu_memset"] = MedianVerhaeltnis(fuell, setzen);
 }
 
 // The save or a restore of a run beside a memcpy of the same 20.000.001 elements.
@@ -162,22 +180,22 @@ void Kopieren(benchmark::State& state, bool sichern) {
   std::vector<double> eigen;
   std::vector<double> kopie;
   for (auto _ : state) {
-    auto start = Uhr::now();
+    double start = Sekunden();
     if (sichern) {
       wb.Sichern();
     } else {
       wb.Wiederherstellen();
     }
     benchmark::ClobberMemory();
-    eigen.push_back(std::chrono::duration<double>(Uhr::now() - start).count());
-    start = Uhr::now();
+    eigen.push_back(Sekunden() - start);
+    start = Sekunden();
     std::memcpy(ziel, quelle, kFeldBytes);
     benchmark::ClobberMemory();
-    kopie.push_back(std::chrono::duration<double>(Uhr::now() - start).count());
+    kopie.push_back(Sekunden() - start);
     state.SetIterationTime(eigen.back());
   }
   state.counters["memcpy_ms"] = Minimum(kopie) * 1e3;
-  state.counters["zu_memcpy"] = Minimum(eigen) / Minimum(kopie);
+  state.counters["zu_memcpy"] = MedianVerhaeltnis(eigen, kopie);
 }
 
 // Prints the benchmarks as usual and, at the end, every ratio against its target.
@@ -207,7 +225,7 @@ class Zusammenfassung : public benchmark::ConsoleReporter {
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\nRatios (fastest iteration of each contestant):\n");
+    std::printf("\nRatios of thread CPU times, median over the pairs run back to back:\n");
     for (const auto& z : zeilen_) {
       std::printf("  %-28s %-16s %-8s %s\n", z.name.c_str(), z.was.c_str(), z.wert.c_str(),
                   z.urteil.c_str());
@@ -254,11 +272,11 @@ int main(int argc, char** argv) {
   } einfache[] = {
       {{"BubbleSort", &tsortVergleich::BubbleSort, RefBubble}, 4},
       {{"ShakerSort", &tsortVergleich::ShakerSort, RefShaker}, 4},
-      {{"DirektesAuswaehlen", &tsortVergleich::DirektesAuswaehlen, RefAuswahl}, 5},
-      {{"EinfuegenOhneMarke", &tsortVergleich::EinfuegenOhneMarke, RefEinfuegenOhneMarke}, 7},
-      {{"EinfuegenMitMarke", &tsortVergleich::EinfuegenMitMarke, RefEinfuegenMitMarke}, 7},
-      {{"EinfuegenBinaer", &tsortVergleich::EinfuegenBinaer, RefEinfuegenBinaer}, 15},
-      {{"ShellSortOhneMarke", &tsortVergleich::ShellSortOhneMarke, RefShell}, 7},
+      {{"DirektesAuswaehlen", &tsortVergleich::DirektesAuswaehlen, RefAuswahl}, 6},
+      {{"EinfuegenOhneMarke", &tsortVergleich::EinfuegenOhneMarke, RefEinfuegenOhneMarke}, 10},
+      {{"EinfuegenMitMarke", &tsortVergleich::EinfuegenMitMarke, RefEinfuegenMitMarke}, 10},
+      {{"EinfuegenBinaer", &tsortVergleich::EinfuegenBinaer, RefEinfuegenBinaer}, 40},
+      {{"ShellSortOhneMarke", &tsortVergleich::ShellSortOhneMarke, RefShell}, 10},
   };
   for (const auto& e : einfache) {
     benchmark::RegisterBenchmark(e.paar.name, KernGegenReferenz, e.paar, false)
@@ -274,7 +292,7 @@ int main(int argc, char** argv) {
   for (const KernPaar& p : hoehere) {
     benchmark::RegisterBenchmark(p.name, KernGegenReferenz, p, true)
         ->Arg(1'000'000)
-        ->Iterations(15)
+        ->Iterations(20)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(p.name, KernGegenReferenz, p, true)
