@@ -12,9 +12,11 @@ jobs=$(velmora_jobs)
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVELMORA_BENCH=ON -DVELMORA_TESTS=OFF >/dev/null
 cmake --build build-bench --target velmora_benchmarks -j "$jobs"
 
+# Every benchmark program that the target velmora_benchmarks builds.
 status=0
-for programm in velmora_bench_vergleich; do
-  echo "== $programm"
-  "build-bench/bench/$programm" "$@" || status=1
+for programm in build-bench/bench/velmora_bench_*; do
+  [ -f "$programm" ] && [ -x "$programm" ] || continue
+  echo "== $(basename "$programm")"
+  "$programm" "$@" || status=1
 done
 exit "$status"
