@@ -21,19 +21,25 @@ qreal TMemo::TabAbstand() const {
   return QFontMetricsF(font()).horizontalAdvance(QStringLiteral("00000"));
 }
 
-qreal TMemo::Breite(const QString& zeile) const {
+qreal TMemo::Breite(const QString& zeile) {
   const QFontMetricsF metrik(font());
   const qreal tab = TabAbstand();
   qreal x = 0;
   for (const auto& stueck : QStringView(zeile).split(QLatin1Char('\t'))) {
     if (stueck.data() != zeile.constData()) x = (std::floor(x / tab) + 1) * tab;
-    x += metrik.horizontalAdvance(stueck.toString());
+    const QString text = stueck.toString();
+    auto gefunden = stueckbreiten_.constFind(text);
+    if (gefunden == stueckbreiten_.cend()) {
+      gefunden = stueckbreiten_.insert(text, metrik.horizontalAdvance(text));
+    }
+    x += *gefunden;
   }
   return x;
 }
 
 void TMemo::Leeren() {
   zeilen_.clear();
+  vermessen_ = 0;
   breiteste_ = 0;
   BalkenAnpassen();
   viewport()->update();
@@ -41,9 +47,20 @@ void TMemo::Leeren() {
 
 void TMemo::ZeileHinzufuegen(const QString& zeile) {
   zeilen_.append(zeile);
-  breiteste_ = std::max(breiteste_, Breite(zeile));
-  BalkenAnpassen();
+  if (!vermessungAngefordert_) {
+    vermessungAngefordert_ = true;
+    QMetaObject::invokeMethod(this, &TMemo::Vermessen, Qt::QueuedConnection);
+  }
   viewport()->update();
+}
+
+void TMemo::Vermessen() {
+  vermessungAngefordert_ = false;
+  if (vermessen_ >= zeilen_.size()) return;
+  for (; vermessen_ < zeilen_.size(); ++vermessen_) {
+    breiteste_ = std::max(breiteste_, Breite(zeilen_[vermessen_]));
+  }
+  BalkenAnpassen();
 }
 
 void TMemo::BalkenAnpassen() {
@@ -63,6 +80,7 @@ void TMemo::resizeEvent(QResizeEvent* ereignis) {
 }
 
 void TMemo::paintEvent(QPaintEvent*) {
+  Vermessen();  // a repaint may come before the queued measuring
   QPainter maler(viewport());
   maler.setPen(palette().color(QPalette::Text));
   const QFontMetricsF metrik(font());

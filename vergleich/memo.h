@@ -3,6 +3,7 @@
 // A page of the listing is 200 lines of 250 characters; a text document lays
 // out every one of them, this view paints only the lines in sight.
 #include <QAbstractScrollArea>
+#include <QHash>
 #include <QStringList>
 
 class TMemo : public QAbstractScrollArea {
@@ -23,9 +24,14 @@ class TMemo : public QAbstractScrollArea {
  private:
   // Tab stops every five digits line the four-digit values up in columns.
   qreal TabAbstand() const;
-  qreal Breite(const QString& zeile) const;
+  qreal Breite(const QString& zeile);
+  // Lines are measured once per burst of additions, not one by one.
+  void Vermessen();
   void BalkenAnpassen();
 
   QStringList zeilen_;
+  qsizetype vermessen_ = 0;
+  bool vermessungAngefordert_ = false;
   qreal breiteste_ = 0;
+  QHash<QString, qreal> stueckbreiten_;  // a listing has at most 9.000 different values
 };
