@@ -5,7 +5,9 @@
 #include "schrift.h"
 
 namespace {
-QColor Farbe(uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+QColor Farbe(uint32_t rgb) {
+  return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
 }  // namespace
 
 Bildflaeche::Bildflaeche(QImage& bild) : maler_(&bild), schriftfarbe_(Qt::black) {}
@@ -21,7 +23,9 @@ void Bildflaeche::SchriftSetzen(const std::string& name, int punkte, uint32_t rg
   schriftfarbe_ = Farbe(rgb);
 }
 
-void Bildflaeche::StiftfarbeSetzen(uint32_t rgb) { maler_.setPen(Farbe(rgb)); }
+void Bildflaeche::StiftfarbeSetzen(uint32_t rgb) {
+  maler_.setPen(Farbe(rgb));
+}
 
 void Bildflaeche::TextAusgeben(int32_t x, int32_t y, const std::string& textUtf8) {
   // Text is drawn in the font's colour; the pen keeps its own for lines.

@@ -9,7 +9,9 @@ MeldungsAbfang& Abfang() {
 }
 }  // namespace
 
-void MeldungsAbfangSetzen(MeldungsAbfang abfang) { Abfang() = std::move(abfang); }
+void MeldungsAbfangSetzen(MeldungsAbfang abfang) {
+  Abfang() = std::move(abfang);
+}
 
 void ZeigeMeldung(MeldungsArt art, const QString& titel, const QString& text, QWidget* eltern) {
   if (Abfang()) {

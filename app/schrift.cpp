@@ -6,9 +6,9 @@
 
 QFont Programmschrift(int pixel, bool fett) {
   QFont schrift;
-  schrift.setFamilies(QStringList() << QStringLiteral("Liberation Sans") << QStringLiteral("Arial")
-                                    << QStringLiteral("Nimbus Sans")
-                                    << QStringLiteral("Helvetica"));
+  schrift.setFamilies(QStringList()
+                      << QStringLiteral("Liberation Sans") << QStringLiteral("Arial")
+                      << QStringLiteral("Nimbus Sans") << QStringLiteral("Helvetica"));
   schrift.setStyleHint(QFont::SansSerif);
   schrift.setPixelSize(pixel);
   schrift.setBold(fett);
@@ -22,8 +22,8 @@ QLabel* Umbruchlabel(QWidget* eltern, const QString& text, const QRect& ort) {
   QFont schrift = label->font();
   for (int prozent = 100; prozent >= 85; prozent -= 1) {
     schrift.setLetterSpacing(QFont::PercentageSpacing, prozent);
-    const QRect noetig = QFontMetrics(schrift).boundingRect(QRect(0, 0, ort.width(), 1000),
-                                                            Qt::TextWordWrap, text);
+    const QRect noetig =
+        QFontMetrics(schrift).boundingRect(QRect(0, 0, ort.width(), 1000), Qt::TextWordWrap, text);
     if (noetig.height() <= ort.height()) break;
   }
   label->setFont(schrift);

@@ -14,8 +14,8 @@
 #include "schrift.h"
 
 #ifdef Q_OS_WIN
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 #endif
 
 TAboutBox::TAboutBox(QWidget* eltern)
@@ -84,6 +84,10 @@ void TAboutBox::ButtonWebseiteClick() {
   oeffner_(QStringLiteral("http://") + ButtonWebseite->text(), true);
 }
 
-void TAboutBox::ButtonMailClick() { oeffner_(QStringLiteral("Mailto:") + ButtonMail->text(), true); }
+void TAboutBox::ButtonMailClick() {
+  oeffner_(QStringLiteral("Mailto:") + ButtonMail->text(), true);
+}
 
-void TAboutBox::BitBtnSchliessenClick() { close(); }
+void TAboutBox::BitBtnSchliessenClick() {
+  close();
+}

@@ -119,8 +119,8 @@ void TForm1::Aufbauen() {
   EditHeap = Zeitfeld(flaeche, 136, 48, 129);
   LabelQuick = Beschriftung(flaeche, QStringLiteral("Quick-Sort"), 136, 72);
   EditQuick = Zeitfeld(flaeche, 136, 88, 129);
-  Ergebnisse = {EditBubble,   EditShaker,  EditAuswahl, EditEinOhneM, EditEinMitM,
-                EditEinMitBS, EditShell,   EditHeap,    EditQuick};
+  Ergebnisse = {EditBubble,   EditShaker, EditAuswahl, EditEinOhneM, EditEinMitM,
+                EditEinMitBS, EditShell,  EditHeap,    EditQuick};
 
   LabelAnzAlle1 = Umbruchlabel(flaeche, QStringLiteral("Anzahl der Elemente für alle Verfahren"),
                                QRect(136, 136, 115, 26));
@@ -132,9 +132,9 @@ void TForm1::Aufbauen() {
   UpDownAlle->Max = 32000;
   UpDownAlle->Increment = 1000;
   UpDownAlle->Position = 5000;
-  LabelAnzHoeher1 = Umbruchlabel(
-      flaeche, QStringLiteral("Anzahl der Elemente nur für höhere Verfahren"),
-      QRect(136, 224, 118, 26));
+  LabelAnzHoeher1 =
+      Umbruchlabel(flaeche, QStringLiteral("Anzahl der Elemente nur für höhere Verfahren"),
+                   QRect(136, 224, 118, 26));
   LabelAnzHoeher2 = Beschriftung(flaeche, QStringLiteral("000"), 136, 248);
   EditAnzHoeher = Zeitfeld(flaeche, 136, 264, 129);
   UpDownHoeher = new TUpDown(flaeche);
@@ -192,8 +192,8 @@ void TForm1::Aufbauen() {
   RadioButtonZufaellig = new QRadioButton(QStringLiteral("Zufällig"), PanelInit);
   RadioButtonZufaellig->setGeometry(24, 88, 89, 17);
   RadioButtonZufaellig->setChecked(true);
-  BitBtnOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                             QStringLiteral("OK"), PanelInit);
+  BitBtnOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"),
+                             PanelInit);
   BitBtnOk->setGeometry(16, 128, 75, 25);
   BitBtnOk->setDefault(true);
   connect(BitBtnOk, &QPushButton::clicked, this, &TForm1::BitBtnOkClick);
@@ -211,26 +211,26 @@ void TForm1::FormCreate() {
   UpDownAlle->Max = 3000;
   UpDownAlle->Min = 500;
   UpDownAlle->Increment = 250;
-  LabelAnzAlle2->setText(QStringLiteral("(%1 - %2)").arg(
-      QString::fromStdString(ZahlFormatieren(50000)),
-      QString::fromStdString(ZahlFormatieren(300000))));
+  LabelAnzAlle2->setText(QStringLiteral("(%1 - %2)")
+                             .arg(QString::fromStdString(ZahlFormatieren(50000)),
+                                  QString::fromStdString(ZahlFormatieren(300000))));
   LabelAnzAlle2->adjustSize();
   UpDownAlle->Position = 500;
   UpDownHoeher->Max = 20000;
   UpDownHoeher->Min = 1000;
   UpDownHoeher->Increment = 1000;
   UpDownHoeher->Position = 1000;
-  LabelAnzHoeher2->setText(QStringLiteral("(%1 - %2)").arg(
-      QString::fromStdString(ZahlFormatieren(1000000)),
-      QString::fromStdString(ZahlFormatieren(20000000))));
+  LabelAnzHoeher2->setText(QStringLiteral("(%1 - %2)")
+                               .arg(QString::fromStdString(ZahlFormatieren(1000000)),
+                                    QString::fromStdString(ZahlFormatieren(20000000))));
   LabelAnzHoeher2->adjustSize();
 
   sortDemo_ = std::make_unique<tsortdemo>();
   sortDemo_->Zuruecksetzen();
   sortVergleich_ = std::make_unique<tsortVergleich>(*this);
 
-  const auto saat = static_cast<uint64_t>(
-      std::chrono::high_resolution_clock::now().time_since_epoch().count());
+  const auto saat =
+      static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
   sortVergleich_->ZufallSaeen(saat);
   demoZufall_.Saeen(saat ^ 0xD1B54A32D192ED03ULL);
   sortDemo_->ZufallSetzen([this](uint32_t grenze) { return demoZufall_.Unter(grenze); });
@@ -249,8 +249,8 @@ void TForm1::MenueFreigeben(bool an) {
   UpDownHoeher->setEnabled(an);
 }
 
-void TForm1::UpDownSchritt(TUpDown::Pfeil pfeil, QLineEdit* feld, int32_t schritt,
-                           int32_t unten, int32_t oben, int32_t& anzahl) {
+void TForm1::UpDownSchritt(TUpDown::Pfeil pfeil, QLineEdit* feld, int32_t schritt, int32_t unten,
+                           int32_t oben, int32_t& anzahl) {
   int32_t c = ZahlLesen(feld->text().toStdString());
   const int32_t vorher = c;
   if (pfeil == TUpDown::Pfeil::Auf) {
@@ -338,11 +338,17 @@ void TForm1::DemonstrationClick() {
   demonstration_->activateWindow();
 }
 
-void TForm1::BeendenClick() { QApplication::quit(); }
+void TForm1::BeendenClick() {
+  QApplication::quit();
+}
 
-void TForm1::BitBtnWeiterClick() { sortVergleich_->Weiter = true; }
+void TForm1::BitBtnWeiterClick() {
+  sortVergleich_->Weiter = true;
+}
 
-void TForm1::BitBtnAbbruchClick() { sortVergleich_->Abbruch = true; }
+void TForm1::BitBtnAbbruchClick() {
+  sortVergleich_->Abbruch = true;
+}
 
 void TForm1::closeEvent(QCloseEvent* ereignis) {
   if (beschaeftigt_) {
@@ -371,9 +377,13 @@ void TForm1::keyPressEvent(QKeyEvent* ereignis) {
   QMainWindow::keyPressEvent(ereignis);
 }
 
-std::string TForm1::AnzahlAlleText() const { return EditAnzAlle->text().toStdString(); }
+std::string TForm1::AnzahlAlleText() const {
+  return EditAnzAlle->text().toStdString();
+}
 
-std::string TForm1::AnzahlHoehereText() const { return EditAnzHoeher->text().toStdString(); }
+std::string TForm1::AnzahlHoehereText() const {
+  return EditAnzHoeher->text().toStdString();
+}
 
 void TForm1::ErgebnisSetzen(Methode methode, const std::string& text, const std::string& hinweis) {
   QLineEdit* feld = Ergebnisse[static_cast<size_t>(methode)];
@@ -385,19 +395,29 @@ void TForm1::StatusSetzen(const std::string& text) {
   StatusText->setText(QString::fromStdString(text));
 }
 
-void TForm1::MemoLeeren() { Memo->Leeren(); }
+void TForm1::MemoLeeren() {
+  Memo->Leeren();
+}
 
 void TForm1::MemoZeileHinzufuegen(const std::string& zeile) {
   Memo->ZeileHinzufuegen(QString::fromStdString(zeile));
 }
 
-int TForm1::MemoZeilen() const { return Memo->Zeilen(); }
+int TForm1::MemoZeilen() const {
+  return Memo->Zeilen();
+}
 
-void TForm1::WeiterFreigeben(bool an) { BitBtnWeiter->setEnabled(an); }
+void TForm1::WeiterFreigeben(bool an) {
+  BitBtnWeiter->setEnabled(an);
+}
 
-void TForm1::AbbruchFreigeben(bool an) { BitBtnAbbruch->setEnabled(an); }
+void TForm1::AbbruchFreigeben(bool an) {
+  BitBtnAbbruch->setEnabled(an);
+}
 
-void TForm1::EreignisseVerarbeiten() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void TForm1::EreignisseVerarbeiten() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 void TForm1::WartenBis(const std::function<bool()>& bedingung) {
   while (!bedingung()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -412,7 +432,8 @@ void TForm1::KernAusfuehren(const std::function<void()>& kern) {
     kern();
     fertig.store(true, std::memory_order_release);
     // Wake the event loop, which may be asleep waiting for events.
-    QMetaObject::invokeMethod(qApp, [] {}, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [] {}, Qt::QueuedConnection);
   });
   while (!fertig.load(std::memory_order_acquire)) {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

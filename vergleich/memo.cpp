@@ -88,8 +88,8 @@ void TMemo::paintEvent(QPaintEvent*) {
   const qreal tab = TabAbstand();
   const int erste = verticalScrollBar()->value();
   const qreal links = kRand - horizontalScrollBar()->value();
-  const int letzte = std::min(static_cast<int>(zeilen_.size()),
-                              erste + viewport()->height() / zeilenhoehe + 2);
+  const int letzte =
+      std::min(static_cast<int>(zeilen_.size()), erste + viewport()->height() / zeilenhoehe + 2);
   for (int i = erste; i < letzte; ++i) {
     const qreal y = kRand + (i - erste) * zeilenhoehe + metrik.ascent();
     qreal x = 0;
@@ -97,7 +97,8 @@ void TMemo::paintEvent(QPaintEvent*) {
     for (const auto& stueck : QStringView(zeile).split(QLatin1Char('\t'))) {
       if (stueck.data() != zeile.constData()) x = (std::floor(x / tab) + 1) * tab;
       if (!stueck.isEmpty()) {
-        if (links + x < viewport()->width()) maler.drawText(QPointF(links + x, y), stueck.toString());
+        if (links + x < viewport()->width())
+          maler.drawText(QPointF(links + x, y), stueck.toString());
         x += metrik.horizontalAdvance(stueck.toString());
       }
     }

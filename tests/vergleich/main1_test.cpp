@@ -102,8 +102,7 @@ TEST_F(Form1Test, ArrowsStepCountsWithinTheirLimits) {
       {"all up to the top and beyond", true, TUpDown::Pfeil::Auf, 12, "300.000", 300000},
       {"all down at the bottom", true, TUpDown::Pfeil::Ab, 1, "50.000", 50000},
       {"higher up once", false, TUpDown::Pfeil::Auf, 1, "2.000.000", 2000000},
-      {"higher up to the top and beyond", false, TUpDown::Pfeil::Auf, 21, "20.000.000",
-       20000000},
+      {"higher up to the top and beyond", false, TUpDown::Pfeil::Auf, 21, "20.000.000", 20000000},
       {"higher down at the bottom", false, TUpDown::Pfeil::Ab, 1, "1.000.000", 1000000},
   };
   for (const Fall& fall : faelle) {
@@ -111,8 +110,7 @@ TEST_F(Form1Test, ArrowsStepCountsWithinTheirLimits) {
     form = std::make_unique<TForm1>();
     form->show();
     TUpDown* updown = fall.alle ? form->UpDownAlle : form->UpDownHoeher;
-    QToolButton* pfeil =
-        fall.pfeil == TUpDown::Pfeil::Auf ? updown->PfeilAuf() : updown->PfeilAb();
+    QToolButton* pfeil = fall.pfeil == TUpDown::Pfeil::Auf ? updown->PfeilAuf() : updown->PfeilAb();
     for (int i = 0; i < fall.klicks; ++i) Klick(pfeil);
     QLineEdit* feld = fall.alle ? form->EditAnzAlle : form->EditAnzHoeher;
     EXPECT_EQ(feld->text(), fall.text);
@@ -186,7 +184,8 @@ TEST_F(Form1Test, MenueFreigebenSwitchesTheSixEntriesAndBothArrowsOnly) {
                                            form->Demonstration,  form->Beenden};
   for (bool an : {false, true}) {
     form->MenueFreigeben(an);
-    for (QAction* eintrag : eintraege) EXPECT_EQ(eintrag->isEnabled(), an) << eintrag->text().toStdString();
+    for (QAction* eintrag : eintraege)
+      EXPECT_EQ(eintrag->isEnabled(), an) << eintrag->text().toStdString();
     EXPECT_EQ(form->UpDownAlle->isEnabled(), an);
     EXPECT_EQ(form->UpDownHoeher->isEnabled(), an);
     EXPECT_TRUE(form->Alle->isEnabled());
