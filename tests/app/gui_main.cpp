@@ -2,12 +2,11 @@
 // platform unless the caller chose another one (xcb, to watch the tests).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "anwendung.h"
 
 int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   VelmoraAnwendung anwendung(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

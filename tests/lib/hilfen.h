@@ -1,12 +1,12 @@
 #pragma once
 // Shared helpers of the library tests: bytes, files in a directory of the test's own, handlers.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -40,12 +40,13 @@ struct Abbruch {
   std::string text;
 };
 
-// A directory of the test's own for stack files, removed afterwards.
+// A directory of the test's own for stack files, removed afterwards; the random part keeps
+// test processes running side by side apart.
 class DateiTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("velmora_lib_") + std::to_string(::getpid()) + "_" +
+    std::string name = std::string("velmora_lib_") + std::to_string(std::random_device{}()) + "_" +
                        info->test_suite_name() + "_" + info->name();
     for (char& c : name) {
       if (c == '/') c = '_';
