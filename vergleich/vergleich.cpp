@@ -26,39 +26,35 @@ tsortVergleich::tsortVergleich(VergleichFenster& fenster)
   Abbruch = false;
 }
 
-void tsortVergleich::FuelleAufsteigend() {
-  uint16_t* const f = Feld.get();
-  const int32_t n = AnzahlHoehere;
+namespace {
+
+// Feld[1..n] in runs of n / 9000 equal values, from erster one step per run
+// towards letzter; letzter fills the rest. Fewer than 9000 elements give a
+// run length of 0, which the run counter never reaches: all stay erster.
+void LaeufeFuellen(uint16_t* f, int32_t n, int erster, int letzter) {
   const int32_t s = n / 9000;
-  int32_t i = 1;
-  // Runs of s equal values; fewer than 9000 elements give s = 0, which the
-  // run counter never reaches, so everything stays 1000.
-  if (s > 0) {
-    for (uint16_t v = 1000; v < 9999 && i + s - 1 <= n; ++v) {
-      std::fill(f + i, f + i + s, v);
-      i += s;
-    }
-    std::fill(f + i, f + n + 1, uint16_t{9999});
-  } else {
-    std::fill(f + 1, f + n + 1, uint16_t{1000});
+  if (s == 0) {
+    std::fill(f + 1, f + n + 1, static_cast<uint16_t>(erster));
+    return;
   }
+  const int schritt = letzter > erster ? 1 : -1;
+  int32_t i = 1;
+  for (int v = erster; v != letzter && i + s - 1 <= n; v += schritt) {
+    std::fill(f + i, f + i + s, static_cast<uint16_t>(v));
+    i += s;
+  }
+  std::fill(f + i, f + n + 1, static_cast<uint16_t>(letzter));
+}
+
+}  // namespace
+
+void tsortVergleich::FuelleAufsteigend() {
+  LaeufeFuellen(Feld.get(), AnzahlHoehere, 1000, 9999);
   Zustand = 0;
 }
 
 void tsortVergleich::FuelleAbsteigend() {
-  uint16_t* const f = Feld.get();
-  const int32_t n = AnzahlHoehere;
-  const int32_t s = n / 9000;
-  int32_t i = 1;
-  if (s > 0) {
-    for (uint16_t v = 9999; v > 1000 && i + s - 1 <= n; --v) {
-      std::fill(f + i, f + i + s, v);
-      i += s;
-    }
-    std::fill(f + i, f + n + 1, uint16_t{1000});
-  } else {
-    std::fill(f + 1, f + n + 1, uint16_t{9999});
-  }
+  LaeufeFuellen(Feld.get(), AnzahlHoehere, 9999, 1000);
   Zustand = 1;
 }
 
