@@ -28,6 +28,12 @@ CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA
 cmake --build build-fuzz --target lifo_fuzz -j "$jobs"
 korpus=build-fuzz/korpus
 mkdir -p "$korpus"
-build-fuzz/tests/lib/lifo_fuzz -max_total_time="${VELMORA_FUZZ_SECONDS:-60}" -print_final_stats=1 \
-  -timeout=10 -rss_limit_mb=2048 "$korpus" tests/lib/fuzz/korpus 2>&1 | tail -n 20
+protokoll=build-fuzz/fuzz.log
+if ! build-fuzz/tests/lib/lifo_fuzz -max_total_time="${VELMORA_FUZZ_SECONDS:-60}" -print_final_stats=1 \
+  -timeout=10 -rss_limit_mb=2048 "$korpus" tests/lib/fuzz/korpus >"$protokoll" 2>&1; then
+  tail -n 80 "$protokoll"
+  echo "The fuzzer found a fault; the input that shows it is named above." >&2
+  exit 1
+fi
+grep -E '(INITED|DONE) |^Done |^stat::(number_of_executed_units|new_units_added|peak_rss_mb)' "$protokoll"
 echo "Fuzzing found nothing."
