@@ -10,19 +10,23 @@ namespace {
 struct Eintrag {
   Methode methode;
   const char* status;
+  void (tsortVergleich::*kern)();  // Shell-Sort is run from its first gap instead
 };
 
-// The nine methods in the order of a run, with their status texts.
+// The nine methods in the order of a run, with their status texts and cores.
 constexpr Eintrag kMethoden[kAnzahlMethoden] = {
-    {Methode::Bubble, "Führe Bubble-Sort durch"},
-    {Methode::Shaker, "Führe Shaker-Sort durch"},
-    {Methode::Auswahl, "Führe Direktes Auswählen durch"},
-    {Methode::EinOhneM, "Führe Direktes Einfügen ohne Marke durch"},
-    {Methode::EinMitM, "Führe Direktes Einfügen mit Marke durch"},
-    {Methode::EinMitBS, "Führe Direktes Einfügen mit binärer Suche durch"},
-    {Methode::Shell, "Führe Shell-Sort ohne Marke durch"},
-    {Methode::Heap, "Führe Heap-Sort durch"},
-    {Methode::Quick, "Führe Quick-Sort durch"},
+    {Methode::Bubble, "Führe Bubble-Sort durch", &tsortVergleich::BubbleSort},
+    {Methode::Shaker, "Führe Shaker-Sort durch", &tsortVergleich::ShakerSort},
+    {Methode::Auswahl, "Führe Direktes Auswählen durch", &tsortVergleich::DirektesAuswaehlen},
+    {Methode::EinOhneM, "Führe Direktes Einfügen ohne Marke durch",
+     &tsortVergleich::EinfuegenOhneMarke},
+    {Methode::EinMitM, "Führe Direktes Einfügen mit Marke durch",
+     &tsortVergleich::EinfuegenMitMarke},
+    {Methode::EinMitBS, "Führe Direktes Einfügen mit binärer Suche durch",
+     &tsortVergleich::EinfuegenBinaer},
+    {Methode::Shell, "Führe Shell-Sort ohne Marke durch", nullptr},
+    {Methode::Heap, "Führe Heap-Sort durch", &tsortVergleich::HeapSort},
+    {Methode::Quick, "Führe Quick-Sort durch", &tsortVergleich::QuickSort},
 };
 
 constexpr size_t kFeldBytes = sizeof(uint16_t) * tsortVergleich::kFeldGroesse;
@@ -40,41 +44,18 @@ void tsortVergleich::Wiederherstellen() {
 void tsortVergleich::MethodeMessen(Methode methode) {
   // The core is set up before the first time stamp, so that only the status
   // text and the sorting lie inside the timed interval.
+  const Eintrag& eintrag = kMethoden[static_cast<int>(methode)];
   int32_t schrittweite = 0;
   std::function<void()> kern;
-  switch (methode) {
-    case Methode::Bubble:
-      kern = [this] { BubbleSort(); };
-      break;
-    case Methode::Shaker:
-      kern = [this] { ShakerSort(); };
-      break;
-    case Methode::Auswahl:
-      kern = [this] { DirektesAuswaehlen(); };
-      break;
-    case Methode::EinOhneM:
-      kern = [this] { EinfuegenOhneMarke(); };
-      break;
-    case Methode::EinMitM:
-      kern = [this] { EinfuegenMitMarke(); };
-      break;
-    case Methode::EinMitBS:
-      kern = [this] { EinfuegenBinaer(); };
-      break;
-    case Methode::Shell:
-      kern = [this, &schrittweite] { ShellSortAb(schrittweite); };
-      break;
-    case Methode::Heap:
-      kern = [this] { HeapSort(); };
-      break;
-    case Methode::Quick:
-      kern = [this] { QuickSort(); };
-      break;
+  if (methode == Methode::Shell) {
+    kern = [this, &schrittweite] { ShellSortAb(schrittweite); };
+  } else {
+    kern = [this, &eintrag] { (this->*eintrag.kern)(); };
   }
 
   Startzeit = std::chrono::steady_clock::now();
   if (methode == Methode::Shell) schrittweite = StartSchrittweite();
-  fenster_.StatusSetzen(kMethoden[static_cast<int>(methode)].status);
+  fenster_.StatusSetzen(eintrag.status);
   fenster_.KernAusfuehren(kern);
   Endzeit = std::chrono::steady_clock::now();
 
