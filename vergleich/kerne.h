@@ -4,32 +4,57 @@
 // so see how equal values move; the workbench uses them on its 16-bit elements.
 // Each core works on its own pointer and count, which the compiler can keep in
 // registers, and does nothing per element beyond its comparisons and moves.
+//
+// Every core also takes a counter. The timed runs use OhneZaehlen, whose calls
+// are empty and inline, so their machine code is the same as without it; a
+// counting run passes a counter that adds up what the lesson counts: each
+// comparison of two element values, and each assignment of an element value
+// to an array cell, the sentinel cell or a temporary (an exchange is three).
 #include <cstdint>
 
 namespace kerne {
 
-template <class T>
+// The timed instance: counts nothing and leaves no trace in the code.
+struct OhneZaehlen {
+  static constexpr bool Vergleich(bool ergebnis) { return ergebnis; }
+  static constexpr void Zuweisungen(int) {}
+};
+
+// A counting run: adds to counts of the calling thread, so that the counted
+// cores keep the signature, and with it the code, of the timed ones.
+struct Zaehlen {
+  static inline thread_local uint64_t vergleiche = 0;
+  static inline thread_local uint64_t zuweisungen = 0;
+  static bool Vergleich(bool ergebnis) {
+    ++vergleiche;
+    return ergebnis;
+  }
+  static void Zuweisungen(int anzahl) { zuweisungen += static_cast<uint64_t>(anzahl); }
+};
+
+template <class T, class Z = OhneZaehlen>
 inline void Tausche(T& a, T& b) {
   const T h = a;
   a = b;
   b = h;
+  Z::Zuweisungen(3);
 }
 
-template <class T>
+template <class T, class Z = OhneZaehlen>
 void BubbleSort(T* const f, const int32_t n) {
   bool getauscht = true;
   for (int32_t i = 1; i <= n - 1 && getauscht; ++i) {
     getauscht = false;
     for (int32_t j = 1; j <= n - i; ++j) {
-      if (f[j] > f[j + 1]) {
-        Tausche(f[j], f[j + 1]);
+      if (Z::Vergleich(f[j] > f[j + 1])) {
+        Tausche<T, Z>(f[j], f[j + 1]);
         getauscht = true;
       }
     }
   }
 }
 
-template <class T>
+template <class T, class Z = OhneZaehlen>
 void ShakerSort(T* const f, const int32_t n) {
   int32_t i = 0;
   bool getauscht = true;
@@ -37,8 +62,8 @@ void ShakerSort(T* const f, const int32_t n) {
     ++i;
     getauscht = false;
     for (int32_t j = i; j <= n - i; ++j) {
-      if (f[j] > f[j + 1]) {
-        Tausche(f[j], f[j + 1]);
+      if (Z::Vergleich(f[j] > f[j + 1])) {
+        Tausche<T, Z>(f[j], f[j + 1]);
         getauscht = true;
       }
     }
@@ -46,8 +71,8 @@ void ShakerSort(T* const f, const int32_t n) {
     if (getauscht) {
       getauscht = false;
       for (int32_t j = n - i; j >= i + 1; --j) {
-        if (f[j] < f[j - 1]) {
-          Tausche(f[j], f[j - 1]);
+        if (Z::Vergleich(f[j] < f[j - 1])) {
+          Tausche<T, Z>(f[j], f[j - 1]);
           getauscht = true;
         }
       }
@@ -55,60 +80,70 @@ void ShakerSort(T* const f, const int32_t n) {
   }
 }
 
-template <class T>
+template <class T, class Z = OhneZaehlen>
 void DirektesAuswaehlen(T* const f, const int32_t n) {
   for (int32_t i = 1; i <= n - 1; ++i) {
     int32_t k = i;
     T m = f[i];
+    Z::Zuweisungen(1);
     // Only a strictly smaller value replaces m: the first minimum wins.
     for (int32_t j = i + 1; j <= n; ++j) {
-      if (f[j] < m) {
+      if (Z::Vergleich(f[j] < m)) {
         k = j;
         m = f[j];
+        Z::Zuweisungen(1);
       }
     }
     f[k] = f[i];
     f[i] = m;
+    Z::Zuweisungen(2);
   }
 }
 
-template <class T>
+template <class T, class Z = OhneZaehlen>
 void EinfuegenOhneMarke(T* const f, const int32_t n) {
   for (int32_t i = 2; i <= n; ++i) {
     const T x = f[i];
+    Z::Zuweisungen(1);
     int32_t j = i - 1;
     // The index test comes first, so f[0] is never read.
-    while (j > 0 && x < f[j]) {
+    while (j > 0 && Z::Vergleich(x < f[j])) {
       f[j + 1] = f[j];
+      Z::Zuweisungen(1);
       --j;
     }
     f[j + 1] = x;
+    Z::Zuweisungen(1);
   }
 }
 
-template <class T>
+template <class T, class Z = OhneZaehlen>
 void EinfuegenMitMarke(T* const f, const int32_t n) {
   for (int32_t i = 2; i <= n; ++i) {
     const T x = f[i];
     f[0] = x;  // stops the scan at j = 0 without an index test
+    Z::Zuweisungen(2);
     int32_t j = i - 1;
-    while (x < f[j]) {
+    while (Z::Vergleich(x < f[j])) {
       f[j + 1] = f[j];
+      Z::Zuweisungen(1);
       --j;
     }
     f[j + 1] = x;
+    Z::Zuweisungen(1);
   }
 }
 
 // Lowest p in 1..i-1 with f[p] >= f[i], or i when all before i are smaller.
-template <class T>
+// Counts only its comparisons: the core that calls it already holds f[i].
+template <class T, class Z = OhneZaehlen>
 inline int32_t BinaerSuchen(const T* const f, const int32_t i) {
   int32_t lo = 1;
   int32_t hi = i;
   const T x = f[i];
   while (hi > lo) {
     const int32_t mitte = (lo + hi) / 2;
-    if (x > f[mitte]) {
+    if (Z::Vergleich(x > f[mitte])) {
       lo = mitte + 1;
     } else {
       hi = mitte;
@@ -117,13 +152,18 @@ inline int32_t BinaerSuchen(const T* const f, const int32_t i) {
   return hi;
 }
 
-template <class T>
+template <class T, class Z = OhneZaehlen>
 void EinfuegenBinaer(T* const f, const int32_t n) {
   for (int32_t i = 2; i <= n; ++i) {
     const T x = f[i];
-    const int32_t p = BinaerSuchen(f, i);
-    for (int32_t j = i; j >= p + 1; --j) f[j] = f[j - 1];
+    Z::Zuweisungen(1);
+    const int32_t p = BinaerSuchen<T, Z>(f, i);
+    for (int32_t j = i; j >= p + 1; --j) {
+      f[j] = f[j - 1];
+      Z::Zuweisungen(1);
+    }
     f[p] = x;
+    Z::Zuweisungen(1);
   }
 }
 
@@ -140,35 +180,40 @@ inline int32_t StartSchrittweite(const int32_t n) {
 }
 
 // One gap: only the chain 1, 1 + g, 1 + 2g, ... is insertion-sorted.
-template <class T>
+template <class T, class Z = OhneZaehlen>
 inline void ShellSortSchritt(T* const f, const int32_t n, const int32_t g) {
   for (int32_t i = g + 1; i <= n; i += g) {
     const T x = f[i];
+    Z::Zuweisungen(1);
     int32_t j = i - g;
-    while (j > 0 && x < f[j]) {
+    while (j > 0 && Z::Vergleich(x < f[j])) {
       f[j + g] = f[j];
+      Z::Zuweisungen(1);
       j -= g;
     }
     f[j + g] = x;
+    Z::Zuweisungen(1);
   }
 }
 
-template <class T>
+template <class T, class Z = OhneZaehlen>
 void ShellSortOhneMarke(T* const f, const int32_t n, const int32_t start) {
-  for (int32_t g = start; g >= 1; g /= 2) ShellSortSchritt(f, n, g);
+  for (int32_t g = start; g >= 1; g /= 2) ShellSortSchritt<T, Z>(f, n, g);
 }
 
-template <class T>
+template <class T, class Z = OhneZaehlen>
 inline void Versickern(T* const f, int32_t k, const int32_t n) {
   const T x = f[k];
+  Z::Zuweisungen(1);
   int32_t j = 2 * k;
   bool fertig = false;
   while (j <= n && !fertig) {
     // Of two equal children the left one is taken.
-    if (j < n && f[j] < f[j + 1]) ++j;
+    if (j < n && Z::Vergleich(f[j] < f[j + 1])) ++j;
     // A child equal to x stays where it is.
-    if (f[j] > x) {
+    if (Z::Vergleich(f[j] > x)) {
       f[k] = f[j];
+      Z::Zuweisungen(1);
       k = j;
       j = 2 * k;
     } else {
@@ -176,42 +221,44 @@ inline void Versickern(T* const f, int32_t k, const int32_t n) {
     }
   }
   f[k] = x;
+  Z::Zuweisungen(1);
 }
 
-template <class T>
+template <class T, class Z = OhneZaehlen>
 void HeapAufbauen(T* const f, const int32_t n) {
-  for (int32_t k = n / 2; k >= 1; --k) Versickern(f, k, n);
+  for (int32_t k = n / 2; k >= 1; --k) Versickern<T, Z>(f, k, n);
 }
 
-template <class T>
+template <class T, class Z = OhneZaehlen>
 void HeapSort(T* const f, const int32_t anzahl) {
-  HeapAufbauen(f, anzahl);
+  HeapAufbauen<T, Z>(f, anzahl);
   int32_t n = anzahl;
   while (n > 1) {
-    Tausche(f[1], f[n]);
+    Tausche<T, Z>(f[1], f[n]);
     --n;
-    Versickern(f, 1, n);
+    Versickern<T, Z>(f, 1, n);
   }
 }
 
 // Sorts f[l..r], 1 <= l <= r. The scans need no index tests: they stop at the
 // pivot's value at the latest, and after an exchange at the elements exchanged.
-template <class T>
+template <class T, class Z = OhneZaehlen>
 void QuickSortBereich(T* const f, const int32_t l, const int32_t r) {
   const T p = f[(l + r) / 2];
+  Z::Zuweisungen(1);
   int32_t i = l;
   int32_t j = r;
   do {
-    while (f[i] < p) ++i;
-    while (p < f[j]) --j;
+    while (Z::Vergleich(f[i] < p)) ++i;
+    while (Z::Vergleich(p < f[j])) --j;
     if (i <= j) {
-      Tausche(f[i], f[j]);
+      Tausche<T, Z>(f[i], f[j]);
       ++i;
       --j;
     }
   } while (i <= j);
-  if (l < j) QuickSortBereich(f, l, j);
-  if (i < r) QuickSortBereich(f, i, r);
+  if (l < j) QuickSortBereich<T, Z>(f, l, j);
+  if (i < r) QuickSortBereich<T, Z>(f, i, r);
 }
 
 }  // namespace kerne

@@ -7,11 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "verfahren.h"
 #include "zufall.h"
-
-// The nine timed methods in the order of a run.
-enum class Methode { Bubble, Shaker, Auswahl, EinOhneM, EinMitM, EinMitBS, Shell, Heap, Quick };
-inline constexpr int kAnzahlMethoden = 9;
 
 // What the workbench uses of its window. The Qt window implements it; tests use a recording fake.
 class VergleichFenster {

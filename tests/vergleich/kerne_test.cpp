@@ -145,12 +145,15 @@ struct GleicheFall {
 
 TEST(GleicheWerte, BleibenInIhrerReihenfolgeOderKehrenSichUm) {
   const GleicheFall faelle[] = {
-      {"BubbleSort", kerne::BubbleSort<Element>, Gleiche::Stabil},
-      {"ShakerSort", kerne::ShakerSort<Element>, Gleiche::Stabil},
-      {"EinfuegenOhneMarke", kerne::EinfuegenOhneMarke<Element>, Gleiche::Stabil},
-      {"EinfuegenMitMarke", kerne::EinfuegenMitMarke<Element>, Gleiche::Stabil},
+      {"BubbleSort", [](Element* f, int32_t n) { kerne::BubbleSort(f, n); }, Gleiche::Stabil},
+      {"ShakerSort", [](Element* f, int32_t n) { kerne::ShakerSort(f, n); }, Gleiche::Stabil},
+      {"EinfuegenOhneMarke", [](Element* f, int32_t n) { kerne::EinfuegenOhneMarke(f, n); },
+       Gleiche::Stabil},
+      {"EinfuegenMitMarke", [](Element* f, int32_t n) { kerne::EinfuegenMitMarke(f, n); },
+       Gleiche::Stabil},
       // Each equal element goes in front of its run: the run ends up reversed.
-      {"EinfuegenBinaer", kerne::EinfuegenBinaer<Element>, Gleiche::Umgekehrt},
+      {"EinfuegenBinaer", [](Element* f, int32_t n) { kerne::EinfuegenBinaer(f, n); },
+       Gleiche::Umgekehrt},
   };
   Zufall z(11);
   for (const GleicheFall& fall : faelle) {
