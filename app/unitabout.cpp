@@ -12,6 +12,7 @@
 #include "hersteller.h"
 #include "programmbild.h"
 #include "schrift.h"
+#include "unitabout_namen.h"
 
 #ifdef Q_OS_WIN
 #include <shellapi.h>
@@ -58,6 +59,7 @@ TAboutBox::TAboutBox(QWidget* eltern)
   connect(ButtonWebseite, &QPushButton::clicked, this, &TAboutBox::ButtonWebseiteClick);
   connect(ButtonMail, &QPushButton::clicked, this, &TAboutBox::ButtonMailClick);
   connect(BitBtnSchliessen, &QPushButton::clicked, this, &TAboutBox::BitBtnSchliessenClick);
+  AboutBoxBenennen(*this);
 }
 
 void TAboutBox::showEvent(QShowEvent* ereignis) {

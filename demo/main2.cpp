@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "main2_namen.h"
+
 namespace {
 
 // The layout counts in pixels of the old "System" font: 13 pixels high, 16 a
@@ -166,6 +168,7 @@ TForm2::TForm2(tsortdemo& demo, QWidget* hauptfenster)
   }
 
   MenueAnlegen();
+  Form2Benennen(*this);
 
   resize(kInnenBreite, kInnenHoehe + menuBar()->sizeHint().height());
   move(171, 97);
@@ -253,13 +256,20 @@ void TForm2::RechteckZeichnen(int32_t index, int32_t wert, Farbe farbe) {
   TRechteck* form = Rechtecke[static_cast<size_t>(index + 1)];
   form->setGeometry(form->x(), basis - wert, form->width(), wert);
   form->FarbeSetzen(Farbwert(farbe));
+  BalkenBeschreiben(*this, index, wert, farbe);
 }
 
 void TForm2::FeldZeigen(Farbe farbe) {
-  for (int k : {0, 1}) Rechtecke[k]->resize(Rechtecke[k]->width(), 0);
+  for (int k : {0, 1}) {
+    Rechtecke[k]->resize(Rechtecke[k]->width(), 0);
+    BalkenBeschreiben(*this, k - 1, 0, Farbe::Flaeche);
+  }
   if (farbe == Farbe::Flaeche) {
     // Tops and colours stay; with height 0 nothing shows.
-    for (size_t k = 2; k < 10; ++k) Rechtecke[k]->resize(Rechtecke[k]->width(), 0);
+    for (size_t k = 2; k < 10; ++k) {
+      Rechtecke[k]->resize(Rechtecke[k]->width(), 0);
+      BalkenBeschreiben(*this, static_cast<int32_t>(k) - 1, 0, Farbe::Flaeche);
+    }
     return;
   }
   for (int32_t i = 1; i <= 8; ++i) RechteckZeichnen(i, demo_.Feld[i], farbe);
@@ -271,6 +281,7 @@ void TForm2::IndexFaerben(uint8_t index, Farbe farbe) {
   QPalette p = label->palette();
   p.setColor(QPalette::WindowText, Farbwert(farbe));
   label->setPalette(p);
+  IndexBeschreiben(*this, index, farbe);
 }
 
 void TForm2::IndizesFaerben(uint8_t erster, uint8_t zweiter) {
@@ -289,10 +300,12 @@ void TForm2::IndizesFaerben(uint8_t erster, uint8_t zweiter) {
 
 void TForm2::MeldungLeeren() {
   Meldung->clear();
+  SatzAnsagen(*this, "");
 }
 
 void TForm2::MeldungZeileHinzufuegen(const std::string& zeile) {
   Meldung->appendPlainText(QString::fromStdString(zeile));
+  SatzAnsagen(*this, zeile);
 }
 
 void TForm2::SortierInfoSetzen(const std::string& text) {

@@ -3,8 +3,11 @@
 #include <exception>
 
 #include "meldung.h"
+#include "uebersetzung.h"
 
-VelmoraAnwendung::VelmoraAnwendung(int& argc, char** argv) : QApplication(argc, argv) {}
+VelmoraAnwendung::VelmoraAnwendung(int& argc, char** argv) : QApplication(argc, argv) {
+  QtUebersetzungLaden(*this);
+}
 
 bool VelmoraAnwendung::notify(QObject* empfaenger, QEvent* ereignis) {
   try {

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "main1_namen.h"
 #include "meldung.h"
 #include "schrift.h"
 #include "zahltext.h"
@@ -66,6 +67,7 @@ void TUpDown::Schritt(Pfeil pfeil) {
 
 TForm1::TForm1() {
   Aufbauen();
+  Form1Benennen(*this);
   FormCreate();
 }
 
@@ -389,6 +391,7 @@ void TForm1::ErgebnisSetzen(Methode methode, const std::string& text, const std:
   QLineEdit* feld = Ergebnisse[static_cast<size_t>(methode)];
   feld->setText(QString::fromStdString(text));
   feld->setToolTip(QString::fromStdString(hinweis));
+  feld->setAccessibleDescription(SekundenHoerbar(hinweis));
 }
 
 void TForm1::StatusSetzen(const std::string& text) {

@@ -1,0 +1,5 @@
+#pragma once
+class TAboutBox;
+
+// Object names from the layout and German accessible names for the Info box.
+void AboutBoxBenennen(TAboutBox& box);
