@@ -19,7 +19,9 @@ velmora_deps() {
 }
 
 VELMORA_BUILD_PKGS=(cmake make g++ qt6-base-dev libgl-dev fonts-liberation2)
-VELMORA_RUN_PKGS=(xvfb xauth x11-utils imagemagick)
-VELMORA_TEST_PKGS=(libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev)
+# Qt's German catalogue: its context menus and standard buttons speak German.
+VELMORA_RUN_PKGS=(xvfb xauth x11-utils imagemagick qt6-translations-l10n)
+VELMORA_TEST_PKGS=(libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev
+  qt6-translations-l10n)
 
 velmora_jobs() { nproc 2>/dev/null || echo 2; }
