@@ -10,10 +10,16 @@
 #include "meldung.h"
 #include "programmbild.h"
 #include "programmstart.h"
+#include "startoptionen.h"
 #include "unitabout.h"
 
 int main(int argc, char** argv) {
-  VelmoraAnwendung anwendung(argc, argv);
+  QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
+  QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
+  ProgrammversionSetzen();
+  Programmstart start = AnwendungStarten(argc, argv);
+  if (!start.anwendung) return start.status;
+  VelmoraAnwendung& anwendung = *start.anwendung;
   ProgrammVorbereiten();
   anwendung.setWindowIcon(QIcon(QPixmap::fromImage(Programmsymbol(64))));
 
@@ -32,5 +38,7 @@ int main(int argc, char** argv) {
   Form1->FensterSetzen(Form2.get(), AboutBox.get());
 
   Form1->show();
+  FensterEinpassen(start, Form1.get());
+  ZoomHinweisZeigen(start, Form1.get());
   return anwendung.exec();
 }

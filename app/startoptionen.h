@@ -1,0 +1,65 @@
+#pragma once
+// The command line of velmora and the projector zoom: German help and
+// version, a clear message and exit status 2 for what it does not know, and
+// a zoom that is remembered and never made larger than the screen.
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+class QSettings;
+class QWidget;
+class VelmoraAnwendung;
+
+inline constexpr double kZoomKleinster = 0.5;
+inline constexpr double kZoomGroesster = 4.0;
+
+struct Befehl {
+  enum class Art { Starten, Hilfe, Version, Fehler };
+  Art art = Art::Starten;
+  std::optional<double> zoom;  // --zoom, when given
+  QString text;                // help, version or error text, each ending in a newline
+  int status = 0;              // exit status when the program ends at once
+};
+
+// The version the program reports (--version), from the build.
+void ProgrammversionSetzen();
+
+// Reads the arguments (the program's name first). The help's headers come
+// from Qt's German catalogue, so a QCoreApplication must exist.
+Befehl BefehlszeileLesen(const QStringList& argumente);
+
+// The zoom to start with: the one given (then remembered for later starts)
+// or the remembered one; a remembered value out of range counts as 1.
+double ZoomBestimmen(const Befehl& befehl, QSettings& einstellungen);
+
+// The largest zoom, in steps of 0.05, at which a window of groesse (device-
+// independent pixels at zoom 1, without frame) and its frame fit into frei
+// (device pixels), where one device-independent pixel is plattform device
+// pixels at zoom 1. Never more than gewuenscht, and never below 1 unless
+// gewuenscht is.
+double PassenderZoom(double gewuenscht, QSizeF groesse, QSizeF frei, double plattform);
+
+// A zoom in German writing: 1,5 and 2, not 1.5 and 2.0.
+QString ZoomText(double zoom);
+
+struct Programmstart {
+  std::unique_ptr<VelmoraAnwendung> anwendung;  // nullptr: end with status
+  int status = 0;
+  double zoom = 1.0;    // the zoom the windows are shown at
+  QString hinweis;      // the zoom was reduced: to be said after the main window shows,
+  QString hinweisFall;  // once for this requested zoom and screen
+};
+
+// Reads the command line and the remembered zoom, and creates the application
+// object at the zoom that fits the screen (Qt's scale factor must be set
+// before the application object exists).
+Programmstart AnwendungStarten(int& argc, char** argv);
+
+// At a zoom other than 1, the window's place (scaled with it) may push it
+// past the screen's edge: it moves just far enough to be seen whole.
+void FensterEinpassen(const Programmstart& start, QWidget* fenster);
+
+// Shows the notice of a reduced zoom, once for each requested zoom and screen.
+void ZoomHinweisZeigen(const Programmstart& start, QWidget* hauptfenster);

@@ -1,0 +1,196 @@
+// The command line of velmora, the remembered zoom and what is not
+// remembered: the functions, and the built program as a user calls it.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <cmath>
+
+#include "main1.h"
+#include "startoptionen.h"
+
+namespace {
+
+struct Fall {
+  QStringList argumente;
+  Befehl::Art art;
+  int status;
+  double zoom;  // 0: no zoom given
+  const char* imText;
+};
+
+TEST(BefehlszeileTest, ReadsHelpVersionZoomAndRefusesWhatItDoesNotKnow) {
+  const Fall kFaelle[] = {
+      {{}, Befehl::Art::Starten, 0, 0, ""},
+      {{"--help"}, Befehl::Art::Hilfe, 0, 0, "--zoom <FAKTOR>"},
+      {{"-h"}, Befehl::Art::Hilfe, 0, 0, "Zeigt diese Hilfe an."},
+      {{"--version"}, Befehl::Art::Version, 0, 0, "velmora "},
+      {{"--zoom", "1,5"}, Befehl::Art::Starten, 0, 1.5, ""},
+      {{"--zoom=2"}, Befehl::Art::Starten, 0, 2.0, ""},
+      {{"--zoom", "1.25"}, Befehl::Art::Starten, 0, 1.25, ""},
+      {{"-style", "fusion"}, Befehl::Art::Starten, 0, 0, ""},
+      {{"--zoom"}, Befehl::Art::Fehler, 2, 0, "velmora: "},
+      {{"--zoom", "gross"}, Befehl::Art::Fehler, 2, 0, "„gross“ ist keine"},
+      {{"--zoom", "0,4"}, Befehl::Art::Fehler, 2, 0, "von 0,5 bis 4"},
+      {{"--zoom", "4,5"}, Befehl::Art::Fehler, 2, 0, "von 0,5 bis 4"},
+      {{"--gibtsnicht"}, Befehl::Art::Fehler, 2, 0, "Die Option „--gibtsnicht“ gibt es nicht."},
+      {{"-x"}, Befehl::Art::Fehler, 2, 0, "Die Option „-x“ gibt es nicht."},
+      {{"datei.txt"}, Befehl::Art::Fehler, 2, 0, "Mit „datei.txt“ kann velmora nichts anfangen"},
+  };
+  for (const Fall& f : kFaelle) {
+    SCOPED_TRACE(f.argumente.join(' ').toStdString());
+    const Befehl b = BefehlszeileLesen(QStringList{QStringLiteral("velmora")} + f.argumente);
+    EXPECT_EQ(b.art, f.art);
+    EXPECT_EQ(b.status, f.status);
+    if (f.zoom > 0) {
+      ASSERT_TRUE(b.zoom.has_value());
+      EXPECT_DOUBLE_EQ(*b.zoom, f.zoom);
+    } else {
+      EXPECT_FALSE(b.zoom.has_value());
+    }
+    EXPECT_TRUE(b.text.contains(QString::fromUtf8(f.imText))) << b.text.toStdString();
+    if (f.art == Befehl::Art::Fehler) {
+      EXPECT_TRUE(b.text.contains("velmora --help")) << b.text.toStdString();
+    }
+  }
+}
+
+class ZoomSpeicherTest : public ::testing::Test {
+ protected:
+  QTemporaryDir ordner;
+  QSettings einstellungen{ordner.filePath("velmora.conf"), QSettings::IniFormat};
+};
+
+TEST_F(ZoomSpeicherTest, GivenZoomIsRememberedForTheNextStart) {
+  Befehl mitZoom;
+  mitZoom.zoom = 1.5;
+  EXPECT_DOUBLE_EQ(ZoomBestimmen(mitZoom, einstellungen), 1.5);
+  EXPECT_DOUBLE_EQ(ZoomBestimmen(Befehl{}, einstellungen), 1.5);
+  mitZoom.zoom = 1.0;
+  EXPECT_DOUBLE_EQ(ZoomBestimmen(mitZoom, einstellungen), 1.0);
+  EXPECT_DOUBLE_EQ(ZoomBestimmen(Befehl{}, einstellungen), 1.0);
+}
+
+TEST_F(ZoomSpeicherTest, NonsenseInTheSettingsFileStartsAtOne) {
+  EXPECT_DOUBLE_EQ(ZoomBestimmen(Befehl{}, einstellungen), 1.0);
+  for (const char* wert : {"gross", "0", "-2", "40", "nan", "inf"}) {
+    einstellungen.setValue("Anzeige/Zoom", QString::fromLatin1(wert));
+    EXPECT_DOUBLE_EQ(ZoomBestimmen(Befehl{}, einstellungen), 1.0) << wert;
+  }
+}
+
+struct Bildschirm {
+  double gewuenscht;
+  QSizeF frei;
+  double plattform;
+  double erwartet;
+};
+
+TEST(PassenderZoomTest, ReducesToTheLargestZoomThatFitsTheScreen) {
+  const QSizeF fenster(778, 620);
+  const Bildschirm kFaelle[] = {
+      {2.0, {2560, 1600}, 1.0, 2.0},   // fits
+      {2.0, {1920, 1080}, 1.0, 1.65},  // (1080 - 40) / 620 = 1.677: a 1080-line projector
+      {1.5, {1920, 1080}, 1.0, 1.5},
+      {3.0, {1920, 1200}, 1.0, 1.85},
+      {2.0, {3840, 2160}, 2.0, 1.70},  // the desktop already doubles every pixel
+      {1.0, {800, 600}, 1.0, 1.0},     // too small even at 1: never below 1
+      {1.5, {800, 600}, 1.0, 1.0},
+      {0.8, {800, 600}, 1.0, 0.8},  // asked for less than 1: kept, it fits
+  };
+  for (const Bildschirm& b : kFaelle) {
+    SCOPED_TRACE(testing::Message() << b.gewuenscht << " on " << b.frei.width() << "x"
+                                    << b.frei.height() << " x" << b.plattform);
+    const double zoom = PassenderZoom(b.gewuenscht, fenster, b.frei, b.plattform);
+    EXPECT_NEAR(zoom, b.erwartet, 1e-9);
+    // Whatever was reduced really fits.
+    if (zoom < b.gewuenscht && zoom > 1.0) {
+      EXPECT_LE(fenster.height() * b.plattform * zoom + 40, b.frei.height());
+      EXPECT_LE(fenster.width() * b.plattform * zoom + 12, b.frei.width());
+    }
+  }
+}
+
+TEST(PassenderZoomTest, ZoomTextIsGerman) {
+  EXPECT_EQ(ZoomText(1.65), "1,65");
+  EXPECT_EQ(ZoomText(2.0), "2");
+  EXPECT_EQ(ZoomText(1.5), "1,5");
+}
+
+// Counts, fill choice and window places start as the program defines them,
+// whatever the last run left; only the zoom is kept between runs.
+TEST(EinstellungenTest, ComparisonWindowStartsWithItsDefinedValuesEveryTime) {
+  QTemporaryDir ordner;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ordner.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ordner.path());
+  {
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(form.UpDownAlle->PfeilAuf(), Qt::LeftButton);
+    QTest::mouseClick(form.UpDownHoeher->PfeilAuf(), Qt::LeftButton);
+    ASSERT_EQ(form.EditAnzAlle->text(), "75.000");
+    form.RadioButtonAbsteigend->setChecked(true);
+    form.move(40, 30);
+  }
+  TForm1 neu;
+  EXPECT_EQ(neu.EditAnzAlle->text(), "50.000");
+  EXPECT_EQ(neu.EditAnzHoeher->text(), "1.000.000");
+  EXPECT_TRUE(neu.RadioButtonZufaellig->isChecked());
+  EXPECT_EQ(neu.pos(), QPoint(334, 112));
+  EXPECT_TRUE(QDir(ordner.path())
+                  .entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name)
+                  .filter(".conf")
+                  .isEmpty());
+}
+
+// The built program as a user calls it from a terminal: no display is needed
+// for help, version and refusals, and nothing is remembered by them.
+struct Aufruf {
+  QStringList argumente;
+  int status;
+  const char* ausgabe;  // in standard output
+  const char* fehler;   // in standard error
+};
+
+TEST(ProgrammaufrufTest, HelpVersionAndBadOptionsAnswerInGermanWithTheirExitStatus) {
+  QTemporaryDir heim;
+  const Aufruf kAufrufe[] = {
+      {{"--help"}, 0, "Aufruf: ", ""},
+      {{"--help"}, 0, "Optionen:", ""},
+      {{"--version"}, 0, "velmora 2.2\n", ""},
+      {{"--zoom", "9"}, 2, "", "Der Zoom muss eine Zahl von 0,5 bis 4 sein"},
+      {{"--bunt"}, 2, "", "velmora: Die Option „--bunt“ gibt es nicht."},
+  };
+  for (const Aufruf& a : kAufrufe) {
+    SCOPED_TRACE(a.argumente.join(' ').toStdString());
+    QProcess programm;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert("XDG_CONFIG_HOME", heim.path());
+    umgebung.remove("DISPLAY");
+    umgebung.remove("WAYLAND_DISPLAY");
+    umgebung.insert("QT_QPA_PLATFORM", "xcb");  // no display: would fail if it were asked
+    programm.setProcessEnvironment(umgebung);
+    programm.start(QStringLiteral(VELMORA_PROGRAMM), a.argumente);
+    ASSERT_TRUE(programm.waitForFinished(20000));
+    EXPECT_EQ(programm.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(programm.exitCode(), a.status);
+    const QString aus = QString::fromUtf8(programm.readAllStandardOutput());
+    const QString fehl = QString::fromUtf8(programm.readAllStandardError());
+    EXPECT_TRUE(aus.contains(QString::fromUtf8(a.ausgabe))) << aus.toStdString();
+    EXPECT_TRUE(fehl.contains(QString::fromUtf8(a.fehler))) << fehl.toStdString();
+    if (a.status != 0) {
+      EXPECT_TRUE(aus.isEmpty()) << aus.toStdString();
+    }
+  }
+  // A refused zoom is not remembered either.
+  EXPECT_FALSE(QFileInfo::exists(heim.filePath("Velmora/Velmora.conf")));
+}
+
+}  // namespace
