@@ -62,9 +62,14 @@ double ExtendedNachDouble(Extended80 wert) {
   const int e = wert.vorzeichenExponent & kExponentMaske;
   const uint64_t unendlich = uint64_t{0x7FF} << 52;
   if (IstNaN(wert)) {
-    // Keep the payload's top bits and make sure the result is a quiet NaN.
+    // The quiet bit and the payload's top bits carry over as they are, so a signalling NaN
+    // widened from a double comes back bit for bit. A payload that would vanish (the bits would
+    // read as an infinity) and the encodings the x87 unit refuses (integer bit clear) become
+    // quiet.
     const uint64_t nutzlast = (wert.mantisse << 1) >> 12;
-    return std::bit_cast<double>(vorzeichen | unendlich | (uint64_t{1} << 51) | nutzlast);
+    const bool echt = e == kExponentMaske && (wert.mantisse & kGanzzahlBit);
+    const uint64_t ruhig = (echt && nutzlast != 0) ? 0 : uint64_t{1} << 51;
+    return std::bit_cast<double>(vorzeichen | unendlich | ruhig | nutzlast);
   }
   if (e == kExponentMaske) return std::bit_cast<double>(vorzeichen | unendlich);
   if (wert.mantisse == 0) return std::bit_cast<double>(vorzeichen);

@@ -15,7 +15,8 @@ struct Extended80 {
 Extended80 DoubleNachExtended(double wert);
 // Exact: 64 significand bits hold any 64-bit integer.
 Extended80 Int64NachExtended(int64_t wert);
-// Rounded to the nearest double, ties to even; too large gives an infinity.
+// Rounded to the nearest double, ties to even; too large gives an infinity. A NaN keeps its
+// quiet bit and the top 51 bits of its payload.
 double ExtendedNachDouble(Extended80 wert);
 // Order of the values as the x87 unit compares them: -0 equals +0; NaNs and the unsupported
 // encodings (unnormals, pseudo-NaNs) are unordered.

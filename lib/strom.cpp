@@ -286,8 +286,11 @@ Extended80 TReader::ReadFloat() {
     Read(bytes, 10);
     return {KleinEndianLesen<uint64_t>(bytes), KleinEndianLesen<uint16_t>(bytes + 8)};
   }
+  // Tag 19 is the 64-bit integer's own; a float takes the integer tags 2, 3 and 4 only.
   int64_t wert = 0;
-  if (!GanzzahlLesen(tag, wert)) throw WertFehler();
+  if (tag == static_cast<uint8_t>(Kennung::Int64) || !GanzzahlLesen(tag, wert)) {
+    throw WertFehler();
+  }
   return Int64NachExtended(wert);
 }
 

@@ -120,7 +120,7 @@ class TReader {
   int32_t ReadInteger();
   // Tag 19 or an integer tag.
   int64_t ReadInt64();
-  // Tag 5, or an integer tag (19 included) converted exactly.
+  // Tag 5, or an integer tag (2, 3 or 4) converted exactly.
   Extended80 ReadFloat();
   // Tags 6 and 12 as they are, 20 (UTF-8) and 18 (UTF-16) converted to the 8-bit set.
   std::string ReadString();

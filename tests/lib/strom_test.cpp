@@ -87,9 +87,10 @@ TEST(Lesen, Gleitkomma) {
           {"tag 5", {0x05, 0, 0, 0, 0, 0, 0, 0, 0x80, 0xFE, 0x3F}, W, 0.5},
           {"tag 2", {0x02, 0xFE}, W, -2.0},
           {"tag 4", {0x04, 0x00, 0x00, 0x00, 0x80}, W, -2147483648.0},
-          {"tag 19", {0x13, 0, 0, 0, 0, 0, 1, 0, 0}, W, 1099511627776.0},
-          // 2^53 + 1 is no double: the tie goes to the even neighbour.
-          {"tag 19 rounded", {0x13, 1, 0, 0, 0, 0, 0, 0x20, 0}, W, 9007199254740992.0},
+          {"tag 3", {0x03, 0x00, 0x80}, W, -32768.0},
+          // Tag 19 belongs to the 64-bit integer alone; it is refused before its payload.
+          {"tag 19", {0x13, 0, 0, 0, 0, 0, 1, 0, 0}, U},
+          {"tag 19 without payload", {0x13}, U},
           {"boolean", {0x08}, U},
           {"text", {0x06, 0x00}, U},
           {"tag 5 cut", {0x05, 0, 0, 0, 0}, L},
@@ -219,6 +220,29 @@ TEST(Extended, RundungAufDouble) {
   }
   EXPECT_TRUE(std::isnan(ExtendedNachDouble(Ext(0xC000000000000000, 0x7FFF))));
   EXPECT_TRUE(std::isnan(ExtendedNachDouble(Ext(0x4000000000000000, 0x3FFF))));  // unnormal
+}
+
+// A NaN keeps sign, quiet bit and payload; only where the payload would not reach the double
+// (it would read as an infinity) or the encoding is none the x87 unit accepts, a quiet NaN
+// stands in.
+TEST(Extended, NaNBehaeltSeineNutzlast) {
+  struct Fall {
+    const char* name;
+    Extended80 wert;
+    uint64_t erwartet;
+  };
+  const Fall faelle[] = {
+      {"signalling, lowest payload bit", Ext(0x8000000000000800, 0x7FFF), 0x7FF0000000000001},
+      {"signalling, negative", Ext(0xA000000000000000, 0xFFFF), 0xFFF4000000000000},
+      {"quiet with payload", Ext(0xC000000000000800, 0x7FFF), 0x7FF8000000000001},
+      {"payload below the double's reach", Ext(0x8000000000000001, 0x7FFF), 0x7FF8000000000000},
+      {"pseudo-NaN", Ext(0x2000000000000000, 0x7FFF), 0x7FFC000000000000},
+      {"unnormal", Ext(0x4000000000000000, 0x3FFF), 0x7FF8000000000000},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    EXPECT_EQ(std::bit_cast<uint64_t>(ExtendedNachDouble(f.wert)), f.erwartet);
+  }
 }
 
 TEST(Extended, GanzzahlenExakt) {

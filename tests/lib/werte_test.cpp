@@ -80,19 +80,27 @@ TEST(WertBytes, SchreibenUndZuruecklesen) {
 }
 
 TEST(WertBytes, TRealBleibtBitgenau) {
-  const double werte[] = {0.1,
-                          -0.0,
-                          std::numeric_limits<double>::denorm_min(),
-                          std::numeric_limits<double>::max(),
-                          -1.0 / 3.0,
-                          std::numeric_limits<double>::infinity()};
-  for (double w : werte) {
-    SCOPED_TRACE(w);
-    TMemoryStream strom(Gespeichert(TReal(w)));
+  const uint64_t werte[] = {
+      std::bit_cast<uint64_t>(0.1),
+      std::bit_cast<uint64_t>(-0.0),
+      std::bit_cast<uint64_t>(std::numeric_limits<double>::denorm_min()),
+      std::bit_cast<uint64_t>(std::numeric_limits<double>::max()),
+      std::bit_cast<uint64_t>(-1.0 / 3.0),
+      std::bit_cast<uint64_t>(std::numeric_limits<double>::infinity()),
+      // NaNs, signalling ones too, keep their quiet bit and payload.
+      0x7FF0000000000001,
+      0xFFF4000000000000,
+      0x7FF7FFFFFFFFFFFF,
+      0x7FF8000000000001,
+      0xFFF8000000000000,
+  };
+  for (uint64_t w : werte) {
+    SCOPED_TRACE(::testing::Message() << std::hex << w);
+    TMemoryStream strom(Gespeichert(TReal(std::bit_cast<double>(w))));
     TReader reader(strom, 4000);
     TReal gelesen;
     gelesen.loadValue(reader);
-    EXPECT_EQ(std::bit_cast<uint64_t>(gelesen.getValue()), std::bit_cast<uint64_t>(w));
+    EXPECT_EQ(std::bit_cast<uint64_t>(gelesen.getValue()), w);
   }
 }
 
