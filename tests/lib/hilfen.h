@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -40,14 +41,31 @@ struct Abbruch {
   std::string text;
 };
 
-// A directory of the test's own for stack files, removed afterwards; the random part keeps
-// test processes running side by side apart.
+// A name for this run of the test program, random so that runs side by side stay apart. The
+// children that death tests start inherit it through the environment, so a child works in its
+// parent's directory, and what the child leaves there goes when the parent removes it.
+inline const std::string& Laufkennung() {
+  static const std::string kennung = [] {
+    constexpr const char* kVariable = "VELMORA_LIB_TESTLAUF";
+    if (const char* geerbt = std::getenv(kVariable)) return std::string(geerbt);
+    const std::string neu = std::to_string(std::random_device{}());
+#ifdef _WIN32
+    _putenv_s(kVariable, neu.c_str());
+#else
+    setenv(kVariable, neu.c_str(), 1);
+#endif
+    return neu;
+  }();
+  return kennung;
+}
+
+// A directory of the test's own for stack files, removed afterwards.
 class DateiTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("velmora_lib_") + std::to_string(std::random_device{}()) + "_" +
-                       info->test_suite_name() + "_" + info->name();
+    std::string name = std::string("velmora_lib_") + Laufkennung() + "_" + info->test_suite_name() +
+                       "_" + info->name();
     for (char& c : name) {
       if (c == '/') c = '_';
     }
