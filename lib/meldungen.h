@@ -22,3 +22,18 @@ void UeberlaufHandlerSetzen(LibMeldung h);
 
 // Shows "Überlauf" and returns.
 void UeberlaufMelden();
+
+// What a stop must not leave behind, such as a half-written temporary file: registered for as
+// long as it is needed, and carried out by ProgrammAbbrechen before the stop message is shown
+// (after it the process ends without running destructors).
+class AbbruchAufraeumen {
+ public:
+  explicit AbbruchAufraeumen(std::function<void()> aufraeumen);
+  ~AbbruchAufraeumen();
+  AbbruchAufraeumen(const AbbruchAufraeumen&) = delete;
+  AbbruchAufraeumen& operator=(const AbbruchAufraeumen&) = delete;
+
+ private:
+  friend void ProgrammAbbrechen(const std::string& text);
+  std::function<void()> aufraeumen_;
+};

@@ -10,6 +10,15 @@
 #include "fehler.h"
 #include "zeichensatz.h"
 
+#if defined(__unix__) || defined(__APPLE__)
+#define VELMORA_POSIX 1
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#else
+#define VELMORA_POSIX 0
+#endif
+
 namespace {
 
 std::string Systemgrund(int fehlernummer) {
@@ -60,8 +69,34 @@ std::size_t TMemoryStream::Write(const void* quelle, std::size_t anzahl) {
 // --- TFileStream
 
 TFileStream::TFileStream(const std::string& dateiname) {
+#if VELMORA_POSIX
+  // Without blocking, so that a pipe with no writer is refused rather than waited for.
+  const int fd = ::open(dateiname.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) throw DateiOeffnenFehler(dateiname, Systemgrund(errno));
+  struct stat info {};
+  int grund = 0;
+  if (::fstat(fd, &info) != 0) {
+    grund = errno;
+  } else if (!S_ISREG(info.st_mode)) {
+    grund = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+  } else if (!(datei_ = ::fdopen(fd, "rb"))) {
+    grund = errno;
+  }
+  if (!datei_) {
+    ::close(fd);
+    throw DateiOeffnenFehler(dateiname, Systemgrund(grund));
+  }
+#else
   datei_ = std::fopen(dateiname.c_str(), "rb");
   if (!datei_) throw DateiOeffnenFehler(dateiname, Systemgrund(errno));
+  std::error_code fehler;
+  if (!std::filesystem::is_regular_file(dateiname, fehler)) {
+    std::fclose(datei_);
+    datei_ = nullptr;
+    throw DateiOeffnenFehler(
+        dateiname, Systemgrund(std::filesystem::is_directory(dateiname, fehler) ? EISDIR : EINVAL));
+  }
+#endif
 }
 
 TFileStream::~TFileStream() {
@@ -78,25 +113,148 @@ std::size_t TFileStream::Write(const void*, std::size_t) {
 
 // --- TErsatzDatei
 
-TErsatzDatei::TErsatzDatei(const std::string& dateiname) : ziel_(dateiname) {
-  std::random_device zufall;
-  int grund = EEXIST;
-  // "x" refuses a name that exists already, so a file of someone else is never overwritten.
-  for (int versuch = 0; versuch < 16 && !datei_ && grund == EEXIST; ++versuch) {
-    char endung[32];
-    std::snprintf(endung, sizeof endung, ".%08x.tmp", static_cast<unsigned>(zufall()));
-    ersatz_ = ziel_ + endung;
-    datei_ = std::fopen(ersatz_.c_str(), "wbx");
-    if (!datei_) grund = errno;
+namespace {
+
+namespace fs = std::filesystem;
+
+// Where a chain of symbolic links ends; writing a file through a link writes that file.
+fs::path VerweiseAufloesen(fs::path pfad) {
+  // As many links as the system follows itself; a longer chain (a loop) is left to the open,
+  // which reports it.
+  for (int i = 0; i < 40; ++i) {
+    std::error_code fehler;
+    if (!fs::is_symlink(fs::symlink_status(pfad, fehler))) break;
+    const fs::path verweis = fs::read_symlink(pfad, fehler);
+    if (fehler) break;
+    pfad = verweis.is_absolute() ? verweis : pfad.parent_path() / verweis;
   }
-  if (!datei_) throw DateiErstellenFehler(ziel_, Systemgrund(grund));
+  return pfad;
+}
+
+// A file that did not exist before, or nullptr with errno. A file in place of an existing one
+// starts readable for its owner only, until it has the old file's mode.
+std::FILE* NeuAnlegen(const std::string& pfad, bool eng) {
+#if VELMORA_POSIX
+  const int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, eng ? 0600 : 0666);
+  if (fd < 0) return nullptr;
+  std::FILE* datei = ::fdopen(fd, "wb");
+  if (!datei) {
+    const int grund = errno;
+    ::close(fd);
+    ::unlink(pfad.c_str());
+    errno = grund;
+  }
+  return datei;
+#else
+  (void)eng;
+  return std::fopen(pfad.c_str(), "wbx");
+#endif
+}
+
+// Gives the new file the old one's owner and mode; false when they did not both carry over.
+bool EigenschaftenUebertragen(std::FILE* neu, const std::string& neuPfad, const std::string& alt) {
+#if VELMORA_POSIX
+  (void)neuPfad;
+  struct stat vorher {};
+  if (::stat(alt.c_str(), &vorher) != 0) return false;
+  const int fd = ::fileno(neu);
+  // The owner first: a change of owner clears the set-id bits of the mode.
+  if (::fchown(fd, vorher.st_uid, vorher.st_gid) != 0) {
+    // Not allowed for someone else's file; the check below sees it.
+  }
+  ::fchmod(fd, vorher.st_mode & 07777);
+  struct stat nachher {};
+  return ::fstat(fd, &nachher) == 0 && nachher.st_uid == vorher.st_uid &&
+         nachher.st_gid == vorher.st_gid && (nachher.st_mode & 07777) == (vorher.st_mode & 07777);
+#else
+  // No owners to carry here; the mode as far as the system knows one.
+  (void)neu;
+  std::error_code fehler;
+  const fs::perms rechte = fs::status(alt, fehler).permissions();
+  if (!fehler) fs::permissions(neuPfad, rechte, fehler);
+  return !fehler;
+#endif
+}
+
+}  // namespace
+
+TErsatzDatei::TErsatzDatei(const std::string& dateiname)
+    : name_(dateiname),
+      ziel_(VerweiseAufloesen(dateiname).string()),
+      aufraeumen_(std::make_unique<AbbruchAufraeumen>([this] { Verwerfen(); })) {
+  std::error_code fehler;
+  const fs::file_status status = fs::status(ziel_, fehler);
+  const bool vorhanden = status.type() != fs::file_type::not_found;
+  if (vorhanden && status.type() == fs::file_type::regular) {
+    // Opening it for writing without emptying it finds out whether a plain write would be
+    // allowed: a write-protected file stays as it is.
+    std::FILE* alt = std::fopen(ziel_.c_str(), "r+b");
+    if (!alt) throw DateiErstellenFehler(name_, Systemgrund(errno));
+    if (fs::hard_link_count(ziel_, fehler) == 1 && ErsatzAnlegen(true)) {
+      std::fclose(alt);
+      art_ = Art::Ersetzen;
+    } else {
+      datei_ = alt;
+      art_ = Art::Ueberschreiben;
+    }
+  } else if (!vorhanden && ErsatzAnlegen(false)) {
+    art_ = Art::Ersetzen;
+  } else {
+    // No new file beside it, or no regular file to replace (a device, or whatever the system
+    // refuses to write to): written directly, as a plain write does.
+    datei_ = std::fopen(ziel_.c_str(), "wb");
+    if (!datei_) throw DateiErstellenFehler(name_, Systemgrund(errno));
+    art_ = Art::Direkt;
+    angelegt_ = !vorhanden;
+  }
+}
+
+bool TErsatzDatei::ErsatzAnlegen(bool zielVorhanden) {
+  std::random_device zufall;
+  const fs::path verzeichnis = fs::path(ziel_).parent_path();
+  bool kurz = false;
+  for (int versuch = 0; versuch < 16; ++versuch) {
+    char endung[32];
+    const auto zahl = static_cast<unsigned>(zufall());
+    // A name near the longest allowed leaves no room for the suffix; then a short name of its
+    // own serves.
+    if (kurz) {
+      std::snprintf(endung, sizeof endung, "velmora-%08x.tmp", zahl);
+      ersatz_ = (verzeichnis / endung).string();
+    } else {
+      std::snprintf(endung, sizeof endung, ".%08x.tmp", zahl);
+      ersatz_ = ziel_ + endung;
+    }
+    // Refuses a name that exists already, so a file of someone else is never overwritten.
+    std::FILE* neu = NeuAnlegen(ersatz_, zielVorhanden);
+    if (neu) {
+      if (zielVorhanden && !EigenschaftenUebertragen(neu, ersatz_, ziel_)) {
+        std::fclose(neu);
+        std::remove(ersatz_.c_str());
+        return false;
+      }
+      datei_ = neu;
+      return true;
+    }
+    if (errno == ENAMETOOLONG && !kurz) {
+      kurz = true;
+    } else if (errno != EEXIST) {
+      return false;
+    }
+  }
+  return false;
 }
 
 TErsatzDatei::~TErsatzDatei() {
-  if (datei_) {
-    std::fclose(datei_);
-    std::remove(ersatz_.c_str());
-  }
+  Verwerfen();
+}
+
+void TErsatzDatei::Verwerfen() {
+  if (!datei_) return;
+  std::fclose(datei_);
+  datei_ = nullptr;
+  if (art_ == Art::Ersetzen) std::remove(ersatz_.c_str());
+  if (art_ == Art::Direkt && angelegt_) std::remove(ziel_.c_str());
 }
 
 std::size_t TErsatzDatei::Read(void*, std::size_t) {
@@ -104,22 +262,41 @@ std::size_t TErsatzDatei::Read(void*, std::size_t) {
 }
 
 std::size_t TErsatzDatei::Write(const void* quelle, std::size_t anzahl) {
-  return std::fwrite(quelle, 1, anzahl, datei_);
+  if (art_ != Art::Ueberschreiben) return std::fwrite(quelle, 1, anzahl, datei_);
+  const auto* bytes = static_cast<const uint8_t*>(quelle);
+  inhalt_.insert(inhalt_.end(), bytes, bytes + anzahl);
+  return anzahl;
 }
 
 void TErsatzDatei::Uebernehmen() {
+  if (art_ == Art::Ueberschreiben) {
+    // Written over the old bytes and cut to length afterwards, so the file is never empty in
+    // between and a shorter stack needs no room beyond what the file has.
+    const bool geschrieben = std::fseek(datei_, 0, SEEK_SET) == 0 &&
+                             (inhalt_.empty() || std::fwrite(inhalt_.data(), 1, inhalt_.size(),
+                                                             datei_) == inhalt_.size()) &&
+                             std::fflush(datei_) == 0;
+    const bool geschlossen = std::fclose(datei_) == 0;
+    datei_ = nullptr;
+    std::error_code fehler;
+    if (geschrieben && geschlossen) fs::resize_file(ziel_, inhalt_.size(), fehler);
+    if (!geschrieben || !geschlossen || fehler) throw SchreibFehler();
+    return;
+  }
   const bool geschrieben = std::fflush(datei_) == 0 && !std::ferror(datei_);
   const bool geschlossen = std::fclose(datei_) == 0;
   datei_ = nullptr;
   if (!geschrieben || !geschlossen) {
-    std::remove(ersatz_.c_str());
+    if (art_ == Art::Ersetzen) std::remove(ersatz_.c_str());
+    if (art_ == Art::Direkt && angelegt_) std::remove(ziel_.c_str());
     throw SchreibFehler();
   }
+  if (art_ == Art::Direkt) return;
   std::error_code fehler;
-  std::filesystem::rename(ersatz_, ziel_, fehler);
+  fs::rename(ersatz_, ziel_, fehler);
   if (fehler) {
     std::remove(ersatz_.c_str());
-    throw DateiErstellenFehler(ziel_, fehler.message());
+    throw DateiErstellenFehler(name_, fehler.message());
   }
 }
 

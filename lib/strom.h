@@ -4,12 +4,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "extended.h"
+#include "meldungen.h"
 
 // Tags of the value kinds.
 enum class Kennung : uint8_t {
@@ -48,7 +50,7 @@ class TMemoryStream : public TStream {
   std::size_t position_ = 0;
 };
 
-// An existing file opened for reading.
+// An existing regular file opened for reading; a folder or a device is not one.
 class TFileStream : public TStream {
  public:
   // Throws DateiOeffnenFehler.
@@ -63,26 +65,43 @@ class TFileStream : public TStream {
   std::FILE* datei_ = nullptr;
 };
 
-// A file written in place of another: the bytes go to a new file beside the target, which
-// replaces the target only in Uebernehmen. Until then the target stays as it was, and a
-// replacement that is not taken over is removed again.
+// The file a save writes. The target keeps its old contents until every byte was written, and
+// keeps what writing it directly would keep: a symbolic link and the file it points to, hard
+// links, mode and owner, write protection.
+// - Normally the bytes go to a new file beside the target, which replaces it in Uebernehmen.
+// - Where a new file would split hard links or lose the owner or mode, or none can be made
+//   beside the target (a folder that is not writable), the bytes are gathered in memory and
+//   written over the target in Uebernehmen.
+// - A target that exists but is no regular file (a device) is written directly.
+// What is not taken over is removed again, also when a stop message ends the program.
 class TErsatzDatei : public TStream {
  public:
-  // Throws DateiErstellenFehler.
+  // Throws DateiErstellenFehler when the target cannot be written.
   explicit TErsatzDatei(const std::string& dateiname);
   ~TErsatzDatei() override;
   TErsatzDatei(const TErsatzDatei&) = delete;
   TErsatzDatei& operator=(const TErsatzDatei&) = delete;
   std::size_t Read(void* ziel, std::size_t anzahl) override;
   std::size_t Write(const void* quelle, std::size_t anzahl) override;
-  // Closes the new file and puts it in place of the target. Throws SchreibFehler when the last
-  // bytes cannot be written, DateiErstellenFehler when the target cannot be replaced.
+  // Puts the bytes in place of the target. Throws SchreibFehler when they cannot be written,
+  // DateiErstellenFehler when the target cannot be replaced.
   void Uebernehmen();
 
  private:
-  std::string ziel_;
-  std::string ersatz_;
-  std::FILE* datei_ = nullptr;
+  enum class Art { Ersetzen, Ueberschreiben, Direkt };
+  // Makes the new file beside ziel_; false when that is not possible there.
+  bool ErsatzAnlegen(bool zielVorhanden);
+  // Closes what is open and removes what must not stay; nothing once taken over.
+  void Verwerfen();
+
+  std::string name_;    // as given, for the messages
+  std::string ziel_;    // the file written: where a chain of symbolic links ends
+  std::string ersatz_;  // Ersetzen: the new file
+  Art art_ = Art::Direkt;
+  std::FILE* datei_ = nullptr;   // Ersetzen: the new file; otherwise the target
+  bool angelegt_ = false;        // Direkt: the target was created here
+  std::vector<uint8_t> inhalt_;  // Ueberschreiben: the bytes gathered
+  std::unique_ptr<AbbruchAufraeumen> aufraeumen_;
 };
 
 class TWriter {

@@ -2,15 +2,21 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cerrno>
 #include <cstdlib>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "hilfen.h"
 #include "lifoclss.h"
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -279,6 +285,48 @@ TEST_F(LifoDatei, LadenInEinenVollenStapelLeertIhnZuerst) {
   // A file that cannot be opened leaves the stack alone.
   EXPECT_THROW(stapel.load(Pfad("fehlt.lifo")), DateiOeffnenFehler);
   EXPECT_EQ(Ganzzahlen(stapel), (std::vector<int32_t>{1, 2}));
+}
+
+// Only a regular file is opened: a folder or a pipe is refused with the open error before the
+// stack is touched, and a pipe without a writer does not make the load wait.
+TEST_F(LifoDatei, LadenOeffnetNurRegulaereDateien) {
+  TLifo datei;
+  datei.push(TInteger::Create(2));
+  datei.push(TInteger::Create(1));
+  datei.save(Pfad("d.lifo"));
+  std::filesystem::create_directory(Pfad("ordner"));
+  struct Fall {
+    std::string name;
+    std::string grund;  // the system's reason at the end of the message
+  };
+  std::vector<Fall> faelle = {
+      {"fehlt.lifo", std::generic_category().message(ENOENT)},
+      {"ordner", std::generic_category().message(EISDIR)},
+  };
+#if defined(__unix__) || defined(__APPLE__)
+  ASSERT_EQ(mkfifo(Pfad("rohr").c_str(), 0600), 0);
+  faelle.push_back({"rohr", std::generic_category().message(EINVAL)});
+  std::filesystem::create_symlink("d.lifo", Pfad("verweis"));
+#endif
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TLifo stapel;
+    stapel.push(TInteger::Create(10));
+    try {
+      stapel.load(Pfad(f.name));
+      ADD_FAILURE() << "no error";
+    } catch (const LibFehler& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "Datei " + Pfad(f.name) + " kann nicht geöffnet werden. " + f.grund);
+    }
+    EXPECT_EQ(Ganzzahlen(stapel), std::vector<int32_t>{10});
+  }
+#if defined(__unix__) || defined(__APPLE__)
+  // A link to a regular file is that file.
+  TLifo stapel;
+  stapel.load(Pfad("verweis"));
+  EXPECT_EQ(Ganzzahlen(stapel), (std::vector<int32_t>{1, 2}));
+#endif
 }
 
 TEST_F(LifoDatei, DateiFehlerNennenDieDatei) {
