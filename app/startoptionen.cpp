@@ -38,7 +38,7 @@ const char* const kQtSchalter[] = {"reverse", "nograb", "dograb", "widgetcount"}
 
 void ProgrammversionSetzen() {
   QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
-  QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Velmora"));
 }
 
 Befehl BefehlszeileLesen(const QStringList& argumente) {
@@ -92,6 +92,12 @@ Befehl BefehlszeileLesen(const QStringList& argumente) {
   if (parser.isSet(hilfe)) {
     befehl.art = Befehl::Art::Hilfe;
     befehl.text = parser.helpText();
+    // "Aufruf: velmora [Optionen]", not the path the program was started by.
+    const QString aufgerufen = argumente.value(0);
+    const qsizetype stelle = befehl.text.indexOf(aufgerufen);
+    if (!aufgerufen.isEmpty() && stelle >= 0 && stelle < befehl.text.indexOf(QLatin1Char('\n'))) {
+      befehl.text.replace(stelle, aufgerufen.size(), QStringLiteral("velmora"));
+    }
     return befehl;
   }
   if (parser.isSet(version)) {

@@ -21,7 +21,11 @@ velmora_deps() {
 VELMORA_BUILD_PKGS=(cmake make g++ qt6-base-dev libgl-dev fonts-liberation2)
 # Qt's German catalogue: its context menus and standard buttons speak German.
 VELMORA_RUN_PKGS=(xvfb xauth x11-utils imagemagick qt6-translations-l10n)
+# Making the Debian package: dpkg-shlibdeps finds its dependencies (dpkg-dev).
+VELMORA_PAKET_PKGS=(dpkg-dev file qt6-translations-l10n)
+# The tests also build and unpack the package and run the desktop's validators
+# on its desktop entry and AppStream metainfo.
 VELMORA_TEST_PKGS=(libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev
-  qt6-translations-l10n)
+  qt6-translations-l10n dpkg-dev file desktop-file-utils appstream)
 
 velmora_jobs() { nproc 2>/dev/null || echo 2; }

@@ -7,13 +7,13 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix}
 if(NOT ergebnis EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${ergebnis}")
 endif()
-foreach(datei bin/velmora share/applications/velmora.desktop
+foreach(datei bin/velmora share/applications/org.example.Velmora.desktop
               share/icons/hicolor/256x256/apps/velmora.png)
   if(NOT EXISTS ${prefix}/${datei})
     message(FATAL_ERROR "missing after install: ${datei}")
   endif()
 endforeach()
-file(READ ${prefix}/share/applications/velmora.desktop eintrag)
+file(READ ${prefix}/share/applications/org.example.Velmora.desktop eintrag)
 foreach(zeile "Exec=velmora" "Icon=velmora" "Categories=Education;")
   string(FIND "${eintrag}" "${zeile}" stelle)
   if(stelle EQUAL -1)

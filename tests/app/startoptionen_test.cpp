@@ -162,7 +162,7 @@ struct Aufruf {
 TEST(ProgrammaufrufTest, HelpVersionAndBadOptionsAnswerInGermanWithTheirExitStatus) {
   QTemporaryDir heim;
   const Aufruf kAufrufe[] = {
-      {{"--help"}, 0, "Aufruf: ", ""},
+      {{"--help"}, 0, "Aufruf: velmora [Optionen]\n", ""},
       {{"--help"}, 0, "Optionen:", ""},
       {{"--version"}, 0, "velmora 2.2\n", ""},
       {{"--zoom", "9"}, 2, "", "Der Zoom muss eine Zahl von 0,5 bis 4 sein"},
