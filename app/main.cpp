@@ -2,12 +2,10 @@
 // demonstration window and the Info box in this order and runs the event loop.
 #include <QIcon>
 #include <memory>
-#include <new>
 
 #include "anwendung.h"
 #include "main1.h"
 #include "main2.h"
-#include "meldung.h"
 #include "programmbild.h"
 #include "programmstart.h"
 #include "startoptionen.h"
@@ -23,16 +21,8 @@ int main(int argc, char** argv) {
   ProgrammVorbereiten();
   anwendung.setWindowIcon(QIcon(QPixmap::fromImage(Programmsymbol(64))));
 
-  std::unique_ptr<TForm1> Form1;
-  try {
-    Form1 = std::make_unique<TForm1>();
-  } catch (const std::bad_alloc&) {
-    ZeigeMeldung(MeldungsArt::Fehler, QStringLiteral("Fehler"),
-                 QStringLiteral("Für die Sortierfelder (zweimal 20.000.001 Zahlen, zusammen "
-                                "etwa 80 MB) ist nicht genug Speicher frei. Das Programm wird "
-                                "beendet."));
-    return 2;
-  }
+  std::unique_ptr<TForm1> Form1 = HauptfensterErzeugen();
+  if (!Form1) return kStartFehlgeschlagen;
   auto Form2 = std::make_unique<TForm2>(Form1->SortDemo(), Form1.get());
   auto AboutBox = std::make_unique<TAboutBox>();
   Form1->FensterSetzen(Form2.get(), AboutBox.get());

@@ -1,6 +1,10 @@
 #include "programmstart.h"
 
+#include <new>
+#include <system_error>
+
 #include "baseclss.h"
+#include "main1.h"
 #include "meldung.h"
 #include "meldungen.h"
 
@@ -14,4 +18,23 @@ void ProgrammVorbereiten() {
   UeberlaufHandlerSetzen([](const std::string& text) {
     ZeigeMeldung(MeldungsArt::Fehler, QStringLiteral("Fehler"), QString::fromStdString(text));
   });
+}
+
+std::unique_ptr<TForm1> HauptfensterErzeugen() {
+  QString grund;
+  try {
+    return std::make_unique<TForm1>();
+  } catch (const std::bad_alloc&) {
+    grund = QStringLiteral(
+        "Für die Sortierfelder (zweimal 20.000.001 Zahlen, zusammen etwa 80 MB) ist nicht genug "
+        "Speicher frei.");
+  } catch (const std::system_error&) {
+    grund = QStringLiteral(
+                "Der Hilfsthread, auf dem die Sortierverfahren laufen, kann nicht "
+                "gestartet werden. ") +
+            FehlerText(std::current_exception());
+  }
+  ZeigeMeldung(MeldungsArt::Fehler, QStringLiteral("Fehler"),
+               grund + QStringLiteral(" Das Programm wird beendet."));
+  return nullptr;
 }

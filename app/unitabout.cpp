@@ -1,5 +1,6 @@
 #include "unitabout.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFrame>
 #include <QGuiApplication>
@@ -7,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTimerEvent>
 #include <QUrl>
 
 #include "hersteller.h"
@@ -28,10 +30,10 @@ TAboutBox::TAboutBox(QWidget* eltern)
   setFixedSize(503, 432);
 
   Panel1 = new QFrame(this);
-  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);  // the lowered outer bevel
   Panel1->setGeometry(8, 8, 401, 273);
-  auto* innen = new QFrame(Panel1);  // the lowered inner bevel
-  innen->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  auto* innen = new QFrame(Panel1);  // the raised inner bevel
+  innen->setFrameStyle(QFrame::Panel | QFrame::Raised);
   innen->setGeometry(2, 2, 397, 269);
 
   ProgramIcon = new QLabel(Panel1);
@@ -62,13 +64,64 @@ TAboutBox::TAboutBox(QWidget* eltern)
   AboutBoxBenennen(*this);
 }
 
-void TAboutBox::showEvent(QShowEvent* ereignis) {
-  if (QScreen* bildschirm = screen()) {
-    QRect rahmen = frameGeometry();
-    rahmen.moveCenter(bildschirm->availableGeometry().center());
-    move(rahmen.topLeft());
+namespace {
+// The window manager's frame around a top-level widget; empty while unknown.
+QMargins Rahmen(const QWidget* fenster) {
+  const QRect aussen = fenster->frameGeometry();
+  const QRect innen = fenster->geometry();
+  return {innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+          aussen.bottom() - innen.bottom()};
+}
+}  // namespace
+
+void TAboutBox::Zentrieren() {
+  QScreen* bildschirm = screen();
+  if (!bildschirm) return;
+  // The window manager tells a window's frame only once the window is
+  // mapped; until then the frame last seen, or that of another window of the
+  // program, is the best guess. Nachpruefen() corrects a wrong guess.
+  QMargins rahmen = Rahmen(this);
+  if (rahmen.isNull()) rahmen = bekannterRahmen_;
+  if (rahmen.isNull()) {
+    for (const QWidget* anderes : QApplication::topLevelWidgets()) {
+      if (anderes != this && anderes->isVisible() && !Rahmen(anderes).isNull()) {
+        rahmen = Rahmen(anderes);
+        break;
+      }
+    }
   }
-  QDialog::showEvent(ereignis);
+  QRect aussen = QRect(QPoint(0, 0), size()).marginsAdded(rahmen);
+  aussen.moveCenter(bildschirm->availableGeometry().center());
+  // Moved before its window exists, a window keeps its frame's corner at the
+  // position given, on this and every later showing.
+  move(aussen.topLeft());
+}
+
+void TAboutBox::setVisible(bool sichtbar) {
+  if (sichtbar && !isVisible()) {
+    Zentrieren();
+    nachpruefungen_ = 0;
+    nachpruefen_.start(20, this);
+  }
+  QDialog::setVisible(sichtbar);
+}
+
+void TAboutBox::timerEvent(QTimerEvent* ereignis) {
+  if (ereignis->timerId() != nachpruefen_.timerId()) {
+    QDialog::timerEvent(ereignis);
+    return;
+  }
+  // Once the frame is known: remember it, and centre again if it differed
+  // from the guess. Without a frame (no window manager) give up after 2 s.
+  const QMargins rahmen = Rahmen(this);
+  if (!isVisible() || ++nachpruefungen_ > 100) {
+    nachpruefen_.stop();
+  } else if (!rahmen.isNull()) {
+    nachpruefen_.stop();
+    const bool neu = rahmen != bekannterRahmen_;
+    bekannterRahmen_ = rahmen;
+    if (neu) Zentrieren();
+  }
 }
 
 void TAboutBox::AmDesktopOeffnen(const QString& adresse, bool maximiert) {

@@ -1,6 +1,8 @@
 #pragma once
 // The Info box: product, version, maker, disclaimer, and the maker's addresses.
+#include <QBasicTimer>
 #include <QDialog>
+#include <QMargins>
 #include <functional>
 
 class QFrame;
@@ -11,6 +13,7 @@ class TAboutBox : public QDialog {
   Q_OBJECT
  public:
   explicit TAboutBox(QWidget* eltern = nullptr);
+  void setVisible(bool sichtbar) override;
 
   // Hands an address to the desktop. The default opens it with the user's
   // browser or mail program; tests put a recorder in its place.
@@ -33,8 +36,13 @@ class TAboutBox : public QDialog {
   QPushButton* BitBtnSchliessen;
 
  protected:
-  void showEvent(QShowEvent* ereignis) override;
+  void timerEvent(QTimerEvent* ereignis) override;
 
  private:
+  // Centred on the screen with its frame, every time it is shown.
+  void Zentrieren();
+  QMargins bekannterRahmen_;
+  QBasicTimer nachpruefen_;
+  int nachpruefungen_ = 0;
   Oeffner oeffner_ = &TAboutBox::AmDesktopOeffnen;
 };

@@ -1,5 +1,7 @@
 #include "anwendung.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "meldung.h"
@@ -10,13 +12,14 @@ VelmoraAnwendung::VelmoraAnwendung(int& argc, char** argv) : QApplication(argc, 
 }
 
 bool VelmoraAnwendung::notify(QObject* empfaenger, QEvent* ereignis) {
+  QString text;
   try {
     return QApplication::notify(empfaenger, ereignis);
-  } catch (const std::exception& fehler) {
-    ZeigeMeldung(MeldungsArt::Fehler, QStringLiteral("Fehler"), QString::fromUtf8(fehler.what()));
   } catch (...) {
-    ZeigeMeldung(MeldungsArt::Fehler, QStringLiteral("Fehler"),
-                 QStringLiteral("Unbekannter Fehler"));
+    text = FehlerText(std::current_exception());
   }
-  return false;
+  ZeigeMeldung(MeldungsArt::Fehler, QStringLiteral("Fehler"),
+               text + QStringLiteral("\n\nDas Programm wird beendet."));
+  std::fflush(nullptr);
+  std::_Exit(3);
 }

@@ -1,11 +1,43 @@
 #include "meldung.h"
 
 #include <QMessageBox>
+#include <cerrno>
+#include <new>
+#include <system_error>
 
 namespace {
 MeldungsAbfang& Abfang() {
   static MeldungsAbfang abfang;
   return abfang;
+}
+
+// The system errors a user of this program can meet, in German.
+QString SystemfehlerText(const std::error_code& code) {
+  if (code.category() == std::generic_category() || code.category() == std::system_category()) {
+    switch (code.value()) {
+      case EAGAIN:
+        return QStringLiteral("Betriebsmittel vorübergehend nicht verfügbar");
+      case ENOMEM:
+        return QStringLiteral("Nicht genügend Hauptspeicher verfügbar");
+      case EACCES:
+      case EPERM:
+        return QStringLiteral("Zugriff verweigert");
+      case ENOENT:
+        return QStringLiteral("Datei oder Verzeichnis nicht gefunden");
+      case ENOSPC:
+        return QStringLiteral("Kein Platz mehr auf dem Gerät");
+      case EMFILE:
+      case ENFILE:
+        return QStringLiteral("Zu viele offene Dateien");
+      case EROFS:
+        return QStringLiteral("Dateisystem ist nur lesbar");
+      case EIO:
+        return QStringLiteral("Ein-/Ausgabefehler");
+      default:
+        break;
+    }
+  }
+  return QStringLiteral("Systemfehler Nr. %1").arg(code.value());
 }
 }  // namespace
 
@@ -21,4 +53,32 @@ void ZeigeMeldung(MeldungsArt art, const QString& titel, const QString& text, QW
   QMessageBox box(art == MeldungsArt::Fehler ? QMessageBox::Critical : QMessageBox::Information,
                   titel, text, QMessageBox::Ok, eltern);
   box.exec();
+}
+
+QString FehlerText(const std::exception_ptr& fehler) {
+  try {
+    std::rethrow_exception(fehler);
+  } catch (const std::bad_alloc&) {
+    return QStringLiteral("Nicht genügend Arbeitsspeicher frei. Der Befehl wurde abgebrochen.");
+  } catch (const std::system_error& f) {
+    return QStringLiteral("Das Betriebssystem hat den Befehl abgelehnt: %1.")
+        .arg(SystemfehlerText(f.code()));
+  } catch (const std::exception& f) {
+    return QString::fromUtf8(f.what());
+  } catch (...) {
+    return QStringLiteral("Unbekannter Fehler");
+  }
+}
+
+void AbgesichertAusfuehren(const std::function<void()>& handler, QWidget* eltern) {
+  QString text;
+  try {
+    handler();
+    return;
+  } catch (...) {
+    text = FehlerText(std::current_exception());
+  }
+  // The box runs its own event loop, outside the catch: an error inside it
+  // meets its own handler's edge, not this half-finished one.
+  ZeigeMeldung(MeldungsArt::Fehler, QStringLiteral("Fehler"), text, eltern);
 }

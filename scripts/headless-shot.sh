@@ -1,27 +1,26 @@
 #!/usr/bin/env bash
 # Starts a program on a private virtual display, waits until a window with the
 # given title is mapped, saves a screenshot of the screen and ends the program.
+# When the picture's folder cannot be written, the picture goes to a new
+# temporary folder instead, and one line says so.
 # Usage: headless-shot.sh PROGRAM PNG TITLE
 set -euo pipefail
 programm=$1; png=$2; titel=$3
-mkdir -p "$(dirname "$png")"
-png=$(cd "$(dirname "$png")" && pwd)/$(basename "$png")
+ordner=$(dirname "$png")
+if mkdir -p "$ordner" 2>/dev/null && probe=$(mktemp -p "$ordner" .velmora-probe.XXXXXX 2>/dev/null); then
+  rm -f "$probe"
+  png=$(cd "$ordner" && pwd)/$(basename "$png")
+else
+  ersatz=$(mktemp -d "${TMPDIR:-/tmp}/velmora-bilder.XXXXXX")
+  echo "Cannot write to $ordner (not a writable folder); the screenshot goes to $ersatz instead." >&2
+  png=$ersatz/$(basename "$png")
+fi
 
-nummer=99
-while [ -e "/tmp/.X${nummer}-lock" ] || [ -e "/tmp/.X11-unix/X${nummer}" ]; do nummer=$((nummer + 1)); done
-Xvfb ":$nummer" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-prog=
-aufraeumen() {
-  [ -n "$prog" ] && kill "$prog" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-}
-trap aufraeumen EXIT
-export DISPLAY=":$nummer"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+. "$(dirname "$0")/virtuelle-anzeige.sh"
+anzeige_starten
 
 QT_QPA_PLATFORM=xcb "$programm" &
+anzeige_pids+=($!)
 prog=$!
 gefunden=
 for _ in $(seq 600); do

@@ -42,22 +42,22 @@ void tsortVergleich::Wiederherstellen() {
 }
 
 void tsortVergleich::MethodeMessen(Methode methode) {
-  // The core is set up before the first time stamp, so that only the status
-  // text and the sorting lie inside the timed interval.
+  // The thread that runs the core stamps both ends itself, right before the
+  // core's first step and after its last: handing the core to a worker and
+  // back is no part of the method's time. The status text is set just before
+  // and painted while the core runs.
   const Eintrag& eintrag = kMethoden[static_cast<int>(methode)];
-  int32_t schrittweite = 0;
-  std::function<void()> kern;
-  if (methode == Methode::Shell) {
-    kern = [this, &schrittweite] { ShellSortAb(schrittweite); };
-  } else {
-    kern = [this, &eintrag] { (this->*eintrag.kern)(); };
-  }
-
-  Startzeit = std::chrono::steady_clock::now();
-  if (methode == Methode::Shell) schrittweite = StartSchrittweite();
+  const std::function<void()> kern = [this, &eintrag] {
+    Startzeit = std::chrono::steady_clock::now();
+    if (eintrag.kern) {
+      (this->*eintrag.kern)();
+    } else {
+      ShellSortAb(StartSchrittweite());
+    }
+    Endzeit = std::chrono::steady_clock::now();
+  };
   fenster_.StatusSetzen(eintrag.status);
   fenster_.KernAusfuehren(kern);
-  Endzeit = std::chrono::steady_clock::now();
 
   const auto dauer = Endzeit - Startzeit;
   fenster_.ErgebnisSetzen(methode, DauerFormatieren(dauer), SekundenFormatieren(dauer));

@@ -9,15 +9,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QProgressBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimerEvent>
 #include <QToolButton>
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "main1_namen.h"
 #include "meldung.h"
@@ -65,10 +65,60 @@ void TUpDown::Schritt(Pfeil pfeil) {
   emit Geklickt(pfeil);
 }
 
+TBeschaeftigt::TBeschaeftigt(QWidget* eltern) : QFrame(eltern) {
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setLineWidth(1);
+  setMaximumSize(sizeHint());
+  setMinimumSize(sizeHint());
+}
+
+void TBeschaeftigt::showEvent(QShowEvent* ereignis) {
+  QFrame::showEvent(ereignis);
+  schritt_ = 0;
+  takt_.start(200, Qt::CoarseTimer, this);
+}
+
+void TBeschaeftigt::hideEvent(QHideEvent* ereignis) {
+  takt_.stop();
+  QFrame::hideEvent(ereignis);
+}
+
+QRect TBeschaeftigt::Block() const {
+  // A block a fifth of the track wide, moving by half its width a step and
+  // starting again at the left once it has left the track at the right.
+  const QRect bahn = contentsRect();
+  const int breite = std::max(2, bahn.width() / 5);
+  const int schritte = 2 * (bahn.width() + breite - 1) / breite;
+  const int links = bahn.left() - breite + (schritt_ % schritte + 1) * breite / 2;
+  return QRect(links, bahn.top(), breite, bahn.height()).intersected(bahn);
+}
+
+void TBeschaeftigt::timerEvent(QTimerEvent* ereignis) {
+  if (ereignis->timerId() != takt_.timerId()) {
+    QFrame::timerEvent(ereignis);
+    return;
+  }
+  const QRect vorher = Block();
+  ++schritt_;
+  update(vorher.united(Block()));
+}
+
+void TBeschaeftigt::paintEvent(QPaintEvent* ereignis) {
+  QFrame::paintEvent(ereignis);
+  QPainter maler(this);
+  maler.fillRect(Block(), palette().color(QPalette::Highlight));
+}
+
 TForm1::TForm1() {
   Aufbauen();
   Form1Benennen(*this);
   FormCreate();
+  // One worker for the program's life: a method's time holds no thread start.
+  // It wakes this thread's event loop when a core is done.
+  arbeiter_ = std::make_unique<TArbeiter>([] {
+    QMetaObject::invokeMethod(
+        qApp, [] {}, Qt::QueuedConnection);
+  });
 }
 
 TForm1::~TForm1() = default;
@@ -87,13 +137,14 @@ void TForm1::Aufbauen() {
   Info = menue->addAction(QStringLiteral("In&fo"));
   Demonstration = menue->addAction(QStringLiteral("&Demonstration"));
   Beenden = menue->addAction(QStringLiteral("&Beenden"));
-  connect(Initialisieren, &QAction::triggered, this, &TForm1::InitialisierenClick);
-  connect(Alle, &QAction::triggered, this, &TForm1::AlleClick);
-  connect(Hhere, &QAction::triggered, this, &TForm1::HhereClick);
-  connect(Zeigen, &QAction::triggered, this, &TForm1::ZeigenClick);
-  connect(Info, &QAction::triggered, this, &TForm1::InfoClick);
-  connect(Demonstration, &QAction::triggered, this, &TForm1::DemonstrationClick);
-  connect(Beenden, &QAction::triggered, this, &TForm1::BeendenClick);
+  connect(Initialisieren, &QAction::triggered, this,
+          Abgesichert(this, &TForm1::InitialisierenClick));
+  connect(Alle, &QAction::triggered, this, Abgesichert(this, &TForm1::AlleClick));
+  connect(Hhere, &QAction::triggered, this, Abgesichert(this, &TForm1::HhereClick));
+  connect(Zeigen, &QAction::triggered, this, Abgesichert(this, &TForm1::ZeigenClick));
+  connect(Info, &QAction::triggered, this, Abgesichert(this, &TForm1::InfoClick));
+  connect(Demonstration, &QAction::triggered, this, Abgesichert(this, &TForm1::DemonstrationClick));
+  connect(Beenden, &QAction::triggered, this, Abgesichert(this, &TForm1::BeendenClick));
 
   auto* flaeche = new QWidget(this);
   setCentralWidget(flaeche);
@@ -145,8 +196,8 @@ void TForm1::Aufbauen() {
   UpDownHoeher->Max = 100;
   UpDownHoeher->Increment = 2000;
   UpDownHoeher->Position = 0;
-  connect(UpDownAlle, &TUpDown::Geklickt, this, &TForm1::UpDownAlleClick);
-  connect(UpDownHoeher, &TUpDown::Geklickt, this, &TForm1::UpDownHoeherClick);
+  connect(UpDownAlle, &TUpDown::Geklickt, this, Abgesichert(this, &TForm1::UpDownAlleClick));
+  connect(UpDownHoeher, &TUpDown::Geklickt, this, Abgesichert(this, &TForm1::UpDownHoeherClick));
 
   BitBtnWeiter = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
                                  QStringLiteral("&Weiter"), flaeche);
@@ -159,8 +210,9 @@ void TForm1::Aufbauen() {
   BitBtnAbbruch->setGeometry(408, 48, 81, 25);
   BitBtnAbbruch->setFocusPolicy(Qt::NoFocus);
   BitBtnAbbruch->setEnabled(false);
-  connect(BitBtnWeiter, &QPushButton::clicked, this, &TForm1::BitBtnWeiterClick);
-  connect(BitBtnAbbruch, &QPushButton::clicked, this, &TForm1::BitBtnAbbruchClick);
+  connect(BitBtnWeiter, &QPushButton::clicked, this, Abgesichert(this, &TForm1::BitBtnWeiterClick));
+  connect(BitBtnAbbruch, &QPushButton::clicked, this,
+          Abgesichert(this, &TForm1::BitBtnAbbruchClick));
   LabelAbbruch = Beschriftung(
       flaeche, QStringLiteral("Abbruch erst nach Abschluss eines Sortierverfahrens"), 504, 56);
   LabelAbbruch->hide();
@@ -169,10 +221,7 @@ void TForm1::Aufbauen() {
   Memo->setGeometry(320, 88, 393, 401);
 
   StatusText = new QLabel;
-  Beschaeftigt = new QProgressBar;
-  Beschaeftigt->setRange(0, 0);  // no known end: a moving busy bar
-  Beschaeftigt->setMaximumSize(120, 14);
-  Beschaeftigt->setTextVisible(false);
+  Beschaeftigt = new TBeschaeftigt;
   Beschaeftigt->hide();
   statusBar()->addWidget(StatusText);
   statusBar()->addWidget(Beschaeftigt);
@@ -198,7 +247,7 @@ void TForm1::Aufbauen() {
                              PanelInit);
   BitBtnOk->setGeometry(16, 128, 75, 25);
   BitBtnOk->setDefault(true);
-  connect(BitBtnOk, &QPushButton::clicked, this, &TForm1::BitBtnOkClick);
+  connect(BitBtnOk, &QPushButton::clicked, this, Abgesichert(this, &TForm1::BitBtnOkClick));
   PanelInit->hide();
 
   // Client area 778 x 601 below the menu bar; placed where the program has
@@ -260,12 +309,14 @@ void TForm1::UpDownSchritt(TUpDown::Pfeil pfeil, QLineEdit* feld, int32_t schrit
   } else if (c > unten) {
     c -= schritt;
   }
+  // The count is stored before events are processed: a queued second click
+  // runs inside them and must find, and leave, field and count in agreement.
+  anzahl = c;
   if (c != vorher) {
     feld->setText(QString::fromStdString(ZahlFormatieren(c)));
-    EreignisseVerarbeiten();
     sortVergleich_->Zustand = 3;
+    EreignisseVerarbeiten();
   }
-  anzahl = c;
 }
 
 void TForm1::UpDownAlleClick(TUpDown::Pfeil pfeil) {
@@ -282,10 +333,25 @@ void TForm1::InitialisierenClick() {
   MenueFreigeben(false);
   PanelInit->show();
   PanelInit->raise();
+  // The arrows choose at once, Enter confirms.
+  for (QRadioButton* wahl : {RadioButtonAufsteigend, RadioButtonAbsteigend, RadioButtonZufaellig}) {
+    if (wahl->isChecked()) wahl->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void TForm1::PanelVerbergen() {
+  // Focus leaves with the panel: a key meant for the listing must not reach
+  // a hidden OK or radio button, and nothing else here takes focus.
+  QWidget* fokus = focusWidget();
+  if (fokus && PanelInit->isAncestorOf(fokus)) fokus->clearFocus();
+  PanelInit->hide();
 }
 
 void TForm1::BitBtnOkClick() {
-  PanelInit->hide();
+  // Only the open panel fills: OK may still be clicked by a key or a queued
+  // event after it hid, during a listing or a run.
+  if (!PanelInit->isVisible()) return;
+  PanelVerbergen();
   if (RadioButtonAufsteigend->isChecked()) {
     sortVergleich_->FuelleAufsteigend();
   } else if (RadioButtonAbsteigend->isChecked()) {
@@ -306,12 +372,14 @@ void TForm1::VergleichDurchfuehren(bool alle) {
   MenueFreigeben(false);
   BitBtnAbbruch->setEnabled(true);
   LabelAbbruch->show();
+  Beschaeftigt->show();
   beschaeftigt_ = true;
   sortVergleich_->Vergleichen(alle);
   beschaeftigt_ = false;
   MenueFreigeben(true);
   BitBtnAbbruch->setEnabled(false);
   LabelAbbruch->hide();
+  Beschaeftigt->hide();
   sortVergleich_->Zustand = 0;
 }
 
@@ -427,20 +495,11 @@ void TForm1::WartenBis(const std::function<bool()>& bedingung) {
 }
 
 void TForm1::KernAusfuehren(const std::function<void()>& kern) {
-  // The core runs on a worker while this thread keeps the window painted and
-  // movable; menus and arrows are disabled, so nothing else touches the data.
-  std::atomic<bool> fertig{false};
-  Beschaeftigt->show();
-  std::thread arbeiter([&] {
-    kern();
-    fertig.store(true, std::memory_order_release);
-    // Wake the event loop, which may be asleep waiting for events.
-    QMetaObject::invokeMethod(
-        qApp, [] {}, Qt::QueuedConnection);
-  });
-  while (!fertig.load(std::memory_order_acquire)) {
+  // The core runs on the worker while this thread keeps the window painted
+  // and movable; menus and arrows are disabled, so nothing else touches the
+  // data. The worker posts an event when it is done, so the wait sleeps.
+  arbeiter_->Beginnen(kern);
+  while (!arbeiter_->Fertig()) {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
-  arbeiter.join();
-  Beschaeftigt->hide();
 }

@@ -1,23 +1,23 @@
 #pragma once
 // The comparison window: the user's console for the workbench.
+#include <QBasicTimer>
+#include <QFrame>
 #include <QMainWindow>
 #include <QWidget>
 #include <array>
-#include <atomic>
 #include <memory>
 
+#include "arbeiter.h"
 #include "demo.h"
 #include "memo.h"
 #include "vergleich.h"
 #include "zufall.h"
 
 class QAction;
-class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
@@ -50,11 +50,35 @@ class TUpDown : public QWidget {
   QToolButton* ab_;
 };
 
+// The busy indicator beside the status text: a block that steps along a
+// sunken track five times a second. A few small repaints a second cost the
+// window's thread almost nothing while a core runs beside it.
+class TBeschaeftigt : public QFrame {
+  Q_OBJECT
+ public:
+  explicit TBeschaeftigt(QWidget* eltern = nullptr);
+  QSize sizeHint() const override { return {120, 14}; }
+  int Schritt() const { return schritt_; }
+
+ protected:
+  void showEvent(QShowEvent* ereignis) override;
+  void hideEvent(QHideEvent* ereignis) override;
+  void timerEvent(QTimerEvent* ereignis) override;
+  void paintEvent(QPaintEvent* ereignis) override;
+
+ private:
+  QRect Block() const;
+  QBasicTimer takt_;
+  int schritt_ = 0;
+};
+
 class TForm1 : public QMainWindow, public VergleichFenster {
   Q_OBJECT
  public:
-  // Runs the creation handler: the two models exist when this returns.
-  // Throws std::bad_alloc when the workbench's arrays cannot be obtained.
+  // Runs the creation handler: the two models exist when this returns, and
+  // the worker thread for the cores runs. Throws std::bad_alloc when the
+  // workbench's arrays cannot be obtained, std::system_error when the worker
+  // cannot be started.
   TForm1();
   ~TForm1() override;
 
@@ -119,7 +143,7 @@ class TForm1 : public QMainWindow, public VergleichFenster {
   QLabel* LabelAbbruch;
   TMemo* Memo;
   QLabel* StatusText;
-  QProgressBar* Beschaeftigt;
+  TBeschaeftigt* Beschaeftigt;
   QFrame* PanelInit;
   QGroupBox* RadioGroup;
   QRadioButton* RadioButtonAufsteigend;
@@ -158,6 +182,7 @@ class TForm1 : public QMainWindow, public VergleichFenster {
  private:
   void FormCreate();
   void Aufbauen();
+  void PanelVerbergen();
   void UpDownSchritt(TUpDown::Pfeil pfeil, QLineEdit* feld, int32_t schritt, int32_t unten,
                      int32_t oben, int32_t& anzahl);
 
@@ -166,5 +191,6 @@ class TForm1 : public QMainWindow, public VergleichFenster {
   Zufall demoZufall_;
   QWidget* demonstration_ = nullptr;
   QWidget* info_ = nullptr;
-  bool beschaeftigt_ = false;  // a run or a listing is in progress
+  bool beschaeftigt_ = false;            // a run or a listing is in progress
+  std::unique_ptr<TArbeiter> arbeiter_;  // last: ends before the data it sorts
 };

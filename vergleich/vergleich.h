@@ -31,7 +31,8 @@ class VergleichFenster {
   // Process events until bedingung() holds, sleeping between events instead of spinning.
   virtual void WartenBis(const std::function<bool()>& bedingung) = 0;
   // Run one sorting core. The window may run it on a worker thread and keep
-  // repainting meanwhile; it returns only when the core is done.
+  // repainting meanwhile; it returns only when the core is done, with what
+  // the core wrote visible to the caller.
   virtual void KernAusfuehren(const std::function<void()>& kern) = 0;
 };
 

@@ -2,7 +2,6 @@
 // platform unless the caller chose another one (xcb, to watch the tests).
 #include <gtest/gtest.h>
 
-
 #include "anwendung.h"
 
 int main(int argc, char** argv) {

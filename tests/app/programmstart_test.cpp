@@ -4,12 +4,19 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <cerrno>
 #include <cstdio>
+#include <functional>
+#include <new>
 #include <stdexcept>
+#include <system_error>
 #include <vector>
 
+#include "arbeiter.h"
 #include "baseclss.h"
+#include "fehler.h"
 #include "lifoclss.h"
+#include "main1.h"
 #include "meldung.h"
 #include "programmstart.h"
 
@@ -63,20 +70,96 @@ TEST_F(ProgrammstartTest, MissingOperationShowsInformationAndEndsTheProgram) {
       "daher abgebrochen");
 }
 
-TEST_F(ProgrammstartTest, ErrorEscapingAHandlerIsShownAndTheProgramGoesOn) {
-  QPushButton knopf(QStringLiteral("Laden"));
-  int klicks = 0;
-  QObject::connect(&knopf, &QPushButton::clicked, [&] {
-    ++klicks;
-    throw std::runtime_error("Stream-Lesefehler");
+// A button whose handler throws what the test gives it, connected as the
+// windows connect their handlers.
+class WerfenderKnopf : public QPushButton {
+ public:
+  std::function<void()> werfen;
+  void Klick() { werfen(); }
+};
+
+TEST_F(ProgrammstartTest, ErrorsAreCaughtAtTheHandlersEdgeInGerman) {
+  struct Fall {
+    const char* name;
+    std::function<void()> werfen;
+    QString text;
+  };
+  const Fall faelle[] = {
+      {"out of memory", [] { throw std::bad_alloc(); },
+       "Nicht genügend Arbeitsspeicher frei. Der Befehl wurde abgebrochen."},
+      {"thread refused", [] { throw std::system_error(EAGAIN, std::generic_category()); },
+       "Das Betriebssystem hat den Befehl abgelehnt: Betriebsmittel vorübergehend nicht "
+       "verfügbar."},
+      {"unknown system error", [] { throw std::system_error(EXDEV, std::generic_category()); },
+       QStringLiteral("Das Betriebssystem hat den Befehl abgelehnt: Systemfehler Nr. %1.")
+           .arg(EXDEV)},
+      {"the library's own error", [] { throw LeseFehler(); }, "Stream-Lesefehler"},
+      {"not an exception", [] { throw 42; }, "Unbekannter Fehler"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    meldungen.clear();
+    WerfenderKnopf knopf;
+    knopf.werfen = fall.werfen;
+    int danach = 0;
+    QObject::connect(&knopf, &QPushButton::clicked, &knopf,
+                     Abgesichert(&knopf, &WerfenderKnopf::Klick));
+    // Runs only if the error stopped at the handler's edge, inside Qt's emit.
+    QObject::connect(&knopf, &QPushButton::clicked, [&] { ++danach; });
+    knopf.show();
+    QTest::mouseClick(&knopf, Qt::LeftButton);
+    QTest::mouseClick(&knopf, Qt::LeftButton);
+    EXPECT_EQ(danach, 2);
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[0].art, MeldungsArt::Fehler);
+    EXPECT_EQ(meldungen[0].titel, "Fehler");
+    EXPECT_EQ(meldungen[0].text, fall.text);
+  }
+}
+
+// An error that unwound through Qt's event code leaves Qt in an unknown
+// state: the last net shows it and ends the program.
+TEST_F(ProgrammstartTest, ErrorThatCrossedQtIsShownAndEndsTheProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        MeldungsAbfangSetzen([](MeldungsArt, const QString& titel, const QString& text) {
+          std::fprintf(stderr, "%s|%s\n", titel.toUtf8().constData(), text.toUtf8().constData());
+        });
+        QPushButton knopf(QStringLiteral("Laden"));
+        QObject::connect(&knopf, &QPushButton::clicked,
+                         [] { throw std::system_error(EAGAIN, std::generic_category()); });
+        knopf.show();
+        QTest::mouseClick(&knopf, Qt::LeftButton);
+        std::fprintf(stderr, "went on\n");
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(3),
+      "Fehler\\|Das Betriebssystem hat den Befehl abgelehnt: Betriebsmittel vorübergehend "
+      "nicht verfügbar.\n\nDas Programm wird beendet.");
+}
+
+TEST_F(ProgrammstartTest, WorkerThatCannotStartEndsTheStartWithAGermanBox) {
+  TArbeiter::StarterSetzen([](std::function<void()>) -> std::thread {
+    throw std::system_error(EAGAIN, std::generic_category());
   });
-  knopf.show();
-  QTest::mouseClick(&knopf, Qt::LeftButton);
-  QTest::mouseClick(&knopf, Qt::LeftButton);
-  EXPECT_EQ(klicks, 2);
-  ASSERT_EQ(meldungen.size(), 2u);
+  std::unique_ptr<TForm1> form = HauptfensterErzeugen();
+  TArbeiter::StarterSetzen({});
+  EXPECT_EQ(form, nullptr);
+  ASSERT_EQ(meldungen.size(), 1u);
   EXPECT_EQ(meldungen[0].art, MeldungsArt::Fehler);
-  EXPECT_EQ(meldungen[0].text, "Stream-Lesefehler");
+  EXPECT_EQ(meldungen[0].titel, "Fehler");
+  EXPECT_EQ(meldungen[0].text,
+            "Der Hilfsthread, auf dem die Sortierverfahren laufen, kann nicht gestartet werden. "
+            "Das Betriebssystem hat den Befehl abgelehnt: Betriebsmittel vorübergehend nicht "
+            "verfügbar. Das Programm wird beendet.");
+
+  form = HauptfensterErzeugen();  // the plain start works again
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(meldungen.size(), 1u);
+  bool gelaufen = false;
+  form->KernAusfuehren([&] { gelaufen = true; });
+  EXPECT_TRUE(gelaufen);
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vergleich.h"
@@ -39,6 +41,10 @@ class FakeFenster : public VergleichFenster {
   int ereignisse = 0;
   int wartezeiten = 0;
   int kerne = 0;
+  // When each core's call began and ended, as the window sees it.
+  std::vector<
+      std::pair<std::chrono::steady_clock::time_point, std::chrono::steady_clock::time_point>>
+      kernAufrufe;
 
   std::string AnzahlAlleText() const override { return alleText; }
   std::string AnzahlHoehereText() const override { return hoehereText; }
@@ -93,7 +99,9 @@ class FakeFenster : public VergleichFenster {
     protokoll.push_back("Kern");
     ++kerne;
     if (beiKern) beiKern(kerne);
+    const auto vorher = std::chrono::steady_clock::now();
     kern();
+    kernAufrufe.emplace_back(vorher, std::chrono::steady_clock::now());
   }
 
   // The protocol with each run of "Zeile" entries merged into "Zeile xN".

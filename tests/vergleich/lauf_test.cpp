@@ -117,6 +117,17 @@ TEST_F(Lauf, HoehereVerfahrenLeerenAlleUndFuellenZwei) {
   for (int m = 0; m < 7; ++m) EXPECT_EQ(fenster.hinweise[m], "") << m;
 }
 
+// A window may hand the core to a worker and take it back; neither lies in
+// the method's time, which holds the core alone.
+TEST_F(Lauf, TimedIntervalLiesWithinTheCoresCall) {
+  wb.Vergleichen(false);
+  ASSERT_EQ(fenster.kernAufrufe.size(), 2u);
+  const auto& [vorher, nachher] = fenster.kernAufrufe.back();
+  EXPECT_LE(vorher, wb.Startzeit);
+  EXPECT_LE(wb.Startzeit, wb.Endzeit);
+  EXPECT_LE(wb.Endzeit, nachher);
+}
+
 struct AbbruchFall {
   const char* name;
   bool alle;

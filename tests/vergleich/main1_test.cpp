@@ -2,11 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "main1.h"
@@ -40,6 +42,14 @@ class Form1Test : public ::testing::Test {
   void TearDown() override { MeldungsAbfangSetzen({}); }
 
   void Klick(QAbstractButton* knopf) { QTest::mouseClick(knopf, Qt::LeftButton); }
+
+  // A key as the keyboard sends it: to the active window, which hands it to
+  // whatever has the focus there.
+  void Taste(Qt::Key taste) { QTest::keyClick(static_cast<QWidget*>(nullptr), taste); }
+  void Aktivieren() {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
 
   // Opens the fill panel, picks a choice (or none) and confirms with OK.
   void Fuellen(QRadioButton* wahl) {
@@ -115,6 +125,41 @@ TEST_F(Form1Test, ArrowsStepCountsWithinTheirLimits) {
     QLineEdit* feld = fall.alle ? form->EditAnzAlle : form->EditAnzHoeher;
     EXPECT_EQ(feld->text(), fall.text);
     auto& werkbank = form->SortVergleich();
+    EXPECT_EQ(fall.alle ? werkbank.AnzahlAlle : werkbank.AnzahlHoehere, fall.anzahl);
+  }
+}
+
+// The handler lets events be processed after the new text; a second click
+// waiting in the queue then runs inside the first one.
+TEST_F(Form1Test, QueuedSecondArrowClickLeavesFieldAndCountInAgreement) {
+  struct Fall {
+    const char* name;
+    bool alle;
+    bool auf;
+    const char* text;
+    int32_t anzahl;
+  };
+  const Fall faelle[] = {
+      {"all up", true, true, "100.000", 100000},
+      {"higher up", false, true, "3.000.000", 3000000},
+      {"higher down from 5.000.000", false, false, "3.000.000", 3000000},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    form = std::make_unique<TForm1>();
+    form->show();
+    TUpDown* updown = fall.alle ? form->UpDownAlle : form->UpDownHoeher;
+    if (!fall.auf) {
+      for (int i = 0; i < 4; ++i) Klick(updown->PfeilAuf());
+    }
+    QToolButton* pfeil = fall.auf ? updown->PfeilAuf() : updown->PfeilAb();
+    QMetaObject::invokeMethod(
+        pfeil, [pfeil] { QTest::mouseClick(pfeil, Qt::LeftButton); }, Qt::QueuedConnection);
+    Klick(pfeil);
+    QCoreApplication::processEvents();
+    QLineEdit* feld = fall.alle ? form->EditAnzAlle : form->EditAnzHoeher;
+    auto& werkbank = form->SortVergleich();
+    EXPECT_EQ(feld->text(), fall.text);
     EXPECT_EQ(fall.alle ? werkbank.AnzahlAlle : werkbank.AnzahlHoehere, fall.anzahl);
   }
 }
@@ -309,6 +354,120 @@ TEST_F(Form1LaufTest, ListingPagesOnWeiterAndStopsOnAbbrechen) {
   EXPECT_FALSE(form->BitBtnAbbruch->isEnabled());
   EXPECT_TRUE(form->Initialisieren->isEnabled());
   EXPECT_FALSE(form->SortVergleich().Abbruch);
+}
+
+// However the fill panel was confirmed, the keys that follow belong to the
+// window: Enter during a listing wait turns the page and does nothing else,
+// and arrows change no hidden choice.
+TEST_F(Form1LaufTest, KeysAfterTheFillPanelReachNoHiddenControl) {
+  struct Fall {
+    const char* name;
+    std::function<void()> bestaetigen;  // after "Aufsteigend" was clicked
+  };
+  const Fall faelle[] = {
+      {"OK clicked with the mouse", [this] { Klick(form->BitBtnOk); }},
+      {"OK reached by Tab and pressed with Space",
+       [this] {
+         for (int i = 0; i < 5 && QApplication::focusWidget() != form->BitBtnOk; ++i) {
+           Taste(Qt::Key_Tab);
+         }
+         ASSERT_EQ(QApplication::focusWidget(), form->BitBtnOk);
+         Taste(Qt::Key_Space);
+       }},
+      {"Enter on the clicked radio button", [this] { Taste(Qt::Key_Return); }},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    form = std::make_unique<TForm1>();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    Aktivieren();
+    auto& werkbank = form->SortVergleich();
+    werkbank.AnzahlHoehere = 30000;  // three pages
+    form->Initialisieren->trigger();
+    Klick(form->RadioButtonAufsteigend);
+    fall.bestaetigen();
+    ASSERT_FALSE(form->PanelInit->isVisible());
+    ASSERT_EQ(werkbank.Zustand, 0);
+
+    for (Qt::Key taste : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Down}) Taste(taste);
+    EXPECT_TRUE(form->RadioButtonAufsteigend->isChecked());
+
+    // A mark that a refill would overwrite.
+    werkbank.Feld[1] = 4321;
+    std::vector<QString> wartetexte;
+    bool menueFreiNachEnter = false;
+    int zeilenNachEnter = -1;
+    QElapsedTimer seitEnter;
+    Waehrenddessen(form.get(), [&] {
+      if (!form->BitBtnWeiter->isEnabled()) return false;
+      if (wartetexte.empty()) {
+        wartetexte.push_back(form->StatusText->text());
+        seitEnter.start();
+        Taste(Qt::Key_Return);
+        menueFreiNachEnter = form->Initialisieren->isEnabled();
+        zeilenNachEnter = form->Memo->Zeilen();
+        return false;
+      }
+      // The listing still waits on its first page: Enter went elsewhere.
+      const bool nochErsteSeite =
+          form->StatusText->text() == wartetexte.front() && seitEnter.elapsed() < 500;
+      if (nochErsteSeite) return false;
+      wartetexte.push_back(form->StatusText->text());
+      Klick(form->BitBtnAbbruch);
+      return true;
+    });
+    form->Zeigen->trigger();
+
+    ASSERT_EQ(wartetexte.size(), 2u);
+    EXPECT_EQ(wartetexte[1],
+              "Elemente mit dem Index von 10.001 bis 20.000 - Weiter oder Abbrechen drücken");
+    EXPECT_FALSE(menueFreiNachEnter);
+    EXPECT_NE(zeilenNachEnter, 0);
+    EXPECT_EQ(werkbank.Feld[1], 4321);
+    EXPECT_TRUE(form->RadioButtonAufsteigend->isChecked());
+    EXPECT_EQ(werkbank.Zustand, 0);
+    EXPECT_TRUE(form->Initialisieren->isEnabled());
+  }
+}
+
+// OK may still be clicked after the panel hid (a queued click, a key): it
+// must not fill, clear the memo or free the menus then.
+TEST_F(Form1LaufTest, OkDoesNothingWhileThePanelIsHidden) {
+  auto& werkbank = form->SortVergleich();
+  form->BitBtnOk->click();
+  EXPECT_EQ(werkbank.Zustand, 3);
+
+  werkbank.AnzahlHoehere = 20000;
+  Fuellen(form->RadioButtonAbsteigend);
+  werkbank.Feld[1] = 4321;
+  bool gesperrt = false;
+  int zeilen = 0;
+  Waehrenddessen(form.get(), [&] {
+    if (!form->BitBtnWeiter->isEnabled()) return false;
+    form->BitBtnOk->click();
+    gesperrt = !form->Initialisieren->isEnabled() && !form->UpDownAlle->isEnabled();
+    zeilen = form->Memo->Zeilen();
+    Klick(form->BitBtnAbbruch);
+    return true;
+  });
+  form->Zeigen->trigger();
+  EXPECT_TRUE(gesperrt);
+  EXPECT_EQ(zeilen, 200);
+  EXPECT_EQ(werkbank.Feld[1], 4321);
+  EXPECT_EQ(werkbank.Zustand, 1);
+}
+
+// One worker for the window's life: no thread is started for a method.
+TEST_F(Form1LaufTest, CoresRunOnOneWorkerThreadForTheWindowsLife) {
+  std::vector<std::thread::id> faeden;
+  for (int i = 0; i < 3; ++i) {
+    form->KernAusfuehren([&] { faeden.push_back(std::this_thread::get_id()); });
+  }
+  ASSERT_EQ(faeden.size(), 3u);
+  EXPECT_NE(faeden[0], std::this_thread::get_id());
+  EXPECT_EQ(faeden[1], faeden[0]);
+  EXPECT_EQ(faeden[2], faeden[0]);
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Runs a GUI test program on a private virtual X display with a window manager,
+# for what Qt's offscreen platform cannot show: window frames and placement.
+# Usage: unter_x11.sh PROGRAM [ARGUMENTS...]; exits 77 (skipped) without the tools.
+set -euo pipefail
+for werkzeug in Xvfb openbox xdpyinfo xprop; do
+  if ! command -v "$werkzeug" >/dev/null; then
+    echo "Skipped: $werkzeug is not installed (scripts/deps.sh lists it)."
+    exit 77
+  fi
+done
+. "$(dirname "$0")/../../scripts/virtuelle-anzeige.sh"
+anzeige_starten mit-fenstermanager
+QT_QPA_PLATFORM=xcb "$@"
