@@ -458,16 +458,21 @@ TEST_F(Form1LaufTest, OkDoesNothingWhileThePanelIsHidden) {
   EXPECT_EQ(werkbank.Zustand, 1);
 }
 
-// One worker for the window's life: no thread is started for a method.
+// One worker for the window's life: no thread is started for a method. A
+// thread id may be reused by the next new thread; a count kept by the thread
+// itself cannot.
 TEST_F(Form1LaufTest, CoresRunOnOneWorkerThreadForTheWindowsLife) {
-  std::vector<std::thread::id> faeden;
+  static thread_local int kerneDiesesFadens = 0;
+  std::vector<int> zaehler;
+  std::thread::id faden;
   for (int i = 0; i < 3; ++i) {
-    form->KernAusfuehren([&] { faeden.push_back(std::this_thread::get_id()); });
+    form->KernAusfuehren([&] {
+      zaehler.push_back(++kerneDiesesFadens);
+      faden = std::this_thread::get_id();
+    });
   }
-  ASSERT_EQ(faeden.size(), 3u);
-  EXPECT_NE(faeden[0], std::this_thread::get_id());
-  EXPECT_EQ(faeden[1], faeden[0]);
-  EXPECT_EQ(faeden[2], faeden[0]);
+  EXPECT_EQ(zaehler, (std::vector<int>{1, 2, 3}));
+  EXPECT_NE(faden, std::this_thread::get_id());
 }
 
 }  // namespace
