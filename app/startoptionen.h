@@ -8,9 +8,10 @@
 #include <memory>
 #include <optional>
 
+#include "anwendung.h"
+
 class QSettings;
 class QWidget;
-class VelmoraAnwendung;
 
 inline constexpr double kZoomKleinster = 0.5;
 inline constexpr double kZoomGroesster = 4.0;

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include <cmath>
 
 #include "main1.h"
+#include "meldung.h"
 #include "startoptionen.h"
 
 namespace {
@@ -148,6 +150,58 @@ TEST(EinstellungenTest, ComparisonWindowStartsWithItsDefinedValuesEveryTime) {
                   .entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name)
                   .filter(".conf")
                   .isEmpty());
+}
+
+// A reduced zoom is said once for the same wish on the same screen, not at
+// every start; a new wish or another screen is said again.
+TEST(ZoomHinweisTest, NoticeOfAReducedZoomComesOncePerWishAndScreen) {
+  QTemporaryDir ordner;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ordner.path());
+  QStringList gezeigt;
+  MeldungsAbfangSetzen([&](MeldungsArt art, const QString& titel, const QString& text) {
+    EXPECT_EQ(art, MeldungsArt::Information);
+    EXPECT_EQ(titel, "Informationen");
+    gezeigt << text;
+  });
+  QWidget fenster;
+  Programmstart start;
+  start.zoom = 1.65;
+  start.hinweis = QStringLiteral("Mit dem Zoom 2 passen die Fenster nicht");
+  start.hinweisFall = QStringLiteral("2@1920x1080");
+  const auto starten = [&](const char* fall) {
+    start.hinweisFall = QString::fromLatin1(fall);
+    ZoomHinweisZeigen(start, &fenster);
+    QTest::qWait(20);
+  };
+  starten("2@1920x1080");
+  starten("2@1920x1080");
+  starten("3@1920x1080");
+  starten("2@1280x1024");
+  start.hinweis.clear();  // zoom not reduced: nothing to say
+  starten("2@1920x1080");
+  MeldungsAbfangSetzen({});
+  EXPECT_EQ(gezeigt.size(), 3) << gezeigt.join('|').toStdString();
+}
+
+// At a zoom other than 1 a window scaled past the screen's edge moves in;
+// at zoom 1 it stays where the program places it.
+TEST(FensterEinpassenTest, ZoomedWindowMovesOntoTheScreen) {
+  QWidget fenster;
+  const QRect frei = fenster.screen()->availableGeometry();
+  fenster.resize(300, 200);
+  fenster.move(frei.right() - 100, frei.bottom() - 50);
+  fenster.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+  Programmstart start;
+  FensterEinpassen(start, &fenster);  // zoom 1
+  QTest::qWait(20);
+  EXPECT_EQ(fenster.pos(), QPoint(frei.right() - 100, frei.bottom() - 50));
+  start.zoom = 1.5;
+  FensterEinpassen(start, &fenster);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return frei.contains(fenster.frameGeometry()); }))
+      << fenster.frameGeometry().x() << "," << fenster.frameGeometry().y();
+  EXPECT_EQ(fenster.frameGeometry().right(), frei.right());
+  EXPECT_EQ(fenster.frameGeometry().bottom(), frei.bottom());
 }
 
 // The built program as a user calls it from a terminal: no display is needed
