@@ -23,6 +23,8 @@ using Uhr = std::chrono::steady_clock;
 double gAufwandMedianUs = 0;
 double gAufwandMaxUs = 0;
 double gAnzeigeProzent = -1;
+double gWeckenMedianUs = 0;
+double gWeckenMaxUs = 0;
 
 double Us(Uhr::duration d) {
   return std::chrono::duration<double, std::micro>(d).count();
@@ -57,6 +59,40 @@ void BM_UebergabeImZeitintervall(benchmark::State& state) {
   gAufwandMaxUs = aufwand.back();
   state.counters["median_us"] = gAufwandMedianUs;
   state.counters["max_us"] = gAufwandMaxUs;
+}
+
+// For comparison, outside the timed interval: from handing a core to the
+// worker to its first step, and from its last step to the window's return.
+void BM_UebergabeAnDenArbeiter(benchmark::State& state) {
+  TForm1 form;
+  form.show();
+  QApplication::processEvents();
+  std::vector<double> hin;
+  std::vector<double> zurueck;
+  for (auto _ : state) {
+    Uhr::time_point anfang{};
+    Uhr::time_point ende{};
+    const auto vorher = Uhr::now();
+    form.KernAusfuehren([&] {
+      anfang = Uhr::now();
+      ende = Uhr::now();
+    });
+    const auto nachher = Uhr::now();
+    if (anfang < vorher || nachher < ende) {
+      state.SkipWithError("the core did not run inside the call");
+      return;
+    }
+    hin.push_back(Us(anfang - vorher));
+    zurueck.push_back(Us(nachher - ende));
+    state.SetIterationTime(std::chrono::duration<double>(nachher - vorher).count());
+  }
+  for (auto* v : {&hin, &zurueck}) std::sort(v->begin(), v->end());
+  gWeckenMedianUs = hin[hin.size() / 2];
+  gWeckenMaxUs = hin.back();
+  state.counters["to_worker_median_us"] = gWeckenMedianUs;
+  state.counters["to_worker_max_us"] = gWeckenMaxUs;
+  state.counters["back_median_us"] = zurueck[zurueck.size() / 2];
+  state.counters["back_max_us"] = zurueck.back();
 }
 
 double ThreadCpuSekunden() {
@@ -104,6 +140,10 @@ int main(int argc, char** argv) {
       ->UseManualTime()
       ->Iterations(500)
       ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("UebergabeAnDenArbeiter", BM_UebergabeAnDenArbeiter)
+      ->UseManualTime()
+      ->Iterations(500)
+      ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("AnzeigeWaehrendKern", BM_AnzeigeWaehrendKern)
       ->UseManualTime()
       ->Iterations(3)
@@ -122,6 +162,10 @@ int main(int argc, char** argv) {
   if (gAufwandMaxUs > 0) {
     zeile("hand-over inside the timed interval (median)", gAufwandMedianUs, "us", 1000);
     zeile("hand-over inside the timed interval (worst)", gAufwandMaxUs, "us", 1000);
+  }
+  if (gWeckenMaxUs > 0) {
+    std::printf("  %-52s %8.2f us (median), %.2f us (worst); outside the interval\n",
+                "hand-over to the worker", gWeckenMedianUs, gWeckenMaxUs);
   }
   if (gAnzeigeProzent >= 0) {
     zeile("window thread during a core, busy indicator (last)", gAnzeigeProzent, "%", 0.5);
