@@ -1,11 +1,13 @@
 // Velmora: start-up. Creates the comparison window (the main window), the
 // demonstration window and the Info box in this order and runs the event loop.
 #include <QIcon>
+#include <cstdlib>
 #include <memory>
 
 #include "anwendung.h"
 #include "main1.h"
 #include "main2.h"
+#include "messreihefenster.h"
 #include "programmbild.h"
 #include "programmstart.h"
 #include "startoptionen.h"
@@ -26,9 +28,15 @@ int main(int argc, char** argv) {
   auto Form2 = std::make_unique<TForm2>(Form1->SortDemo(), Form1.get());
   auto AboutBox = std::make_unique<TAboutBox>();
   Form1->FensterSetzen(Form2.get(), AboutBox.get());
+  auto FormMessreihe = std::make_unique<TFormMessreihe>(Form1->Sperre());
+  Form1->MessreiheFensterSetzen(FormMessreihe.get());
 
   Form1->show();
   FensterEinpassen(start, Form1.get());
   ZoomHinweisZeigen(start, Form1.get());
-  return anwendung.exec();
+  const int ergebnis = anwendung.exec();
+  // A sorting core of a running series cannot be interrupted, and the series
+  // keeps nothing that would be lost: end at once instead of waiting for it.
+  if (FormMessreihe->Laeuft()) std::_Exit(ergebnis);
+  return ergebnis;
 }

@@ -18,7 +18,8 @@ velmora_deps() {
   apt-get install -y -qq --no-install-recommends "${fehlend[@]}" >/dev/null
 }
 
-VELMORA_BUILD_PKGS=(cmake make g++ qt6-base-dev libgl-dev fonts-liberation2)
+VELMORA_BUILD_PKGS=(cmake make g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
+  libgl-dev fonts-liberation2)
 # Qt's German catalogue: its context menus and standard buttons speak German.
 VELMORA_RUN_PKGS=(xvfb xauth x11-utils imagemagick qt6-translations-l10n)
 # Making the Debian package: dpkg-shlibdeps finds its dependencies (dpkg-dev).

@@ -36,6 +36,8 @@ QLineEdit* Zeitfeld(QWidget* eltern, int links, int oben, int breite) {
 
 const QString kNichtInitialisiert =
     QStringLiteral("Es muss zunächst das Feld (neu) initialisiert werden");
+const QString kMessreiheLaeuft =
+    QStringLiteral("Eine Messreihe läuft; Vergleiche sind erst nach ihrem Ende möglich.");
 
 }  // namespace
 
@@ -133,6 +135,8 @@ void TForm1::Aufbauen() {
   Vergleich = VergleichMenu->menuAction();
   Alle = VergleichMenu->addAction(QStringLiteral("&Alle Verfahren"));
   Hhere = VergleichMenu->addAction(QStringLiteral("&Höhere Verfahren"));
+  VergleichMenu->addSeparator();
+  MessreiheOeffnen = VergleichMenu->addAction(QStringLiteral("&Messreihe …"));
   Zeigen = menue->addAction(QStringLiteral("&Zeigen"));
   Info = menue->addAction(QStringLiteral("In&fo"));
   Demonstration = menue->addAction(QStringLiteral("&Demonstration"));
@@ -141,6 +145,8 @@ void TForm1::Aufbauen() {
           Abgesichert(this, &TForm1::InitialisierenClick));
   connect(Alle, &QAction::triggered, this, Abgesichert(this, &TForm1::AlleClick));
   connect(Hhere, &QAction::triggered, this, Abgesichert(this, &TForm1::HhereClick));
+  connect(MessreiheOeffnen, &QAction::triggered, this, Abgesichert(this, &TForm1::MessreiheClick));
+  connect(&sperre_, &Messsperre::Geaendert, this, &TForm1::SperreGeaendert);
   connect(Zeigen, &QAction::triggered, this, Abgesichert(this, &TForm1::ZeigenClick));
   connect(Info, &QAction::triggered, this, Abgesichert(this, &TForm1::InfoClick));
   connect(Demonstration, &QAction::triggered, this, Abgesichert(this, &TForm1::DemonstrationClick));
@@ -369,6 +375,8 @@ void TForm1::VergleichDurchfuehren(bool alle) {
                  this);
     return;
   }
+  // The entries are disabled while a series runs; a direct call is refused too.
+  if (!sperre_.Belegen(Messsperre::Halter::Vergleich)) return;
   MenueFreigeben(false);
   BitBtnAbbruch->setEnabled(true);
   LabelAbbruch->show();
@@ -376,6 +384,7 @@ void TForm1::VergleichDurchfuehren(bool alle) {
   beschaeftigt_ = true;
   sortVergleich_->Vergleichen(alle);
   beschaeftigt_ = false;
+  sperre_.Freigeben(Messsperre::Halter::Vergleich);
   MenueFreigeben(true);
   BitBtnAbbruch->setEnabled(false);
   LabelAbbruch->hide();
@@ -406,6 +415,24 @@ void TForm1::DemonstrationClick() {
   demonstration_->show();
   demonstration_->raise();
   demonstration_->activateWindow();
+}
+
+void TForm1::MessreiheClick() {
+  if (!messreihe_) return;
+  messreihe_->show();
+  messreihe_->raise();
+  messreihe_->activateWindow();
+}
+
+void TForm1::SperreGeaendert(Messsperre::Halter halter) {
+  const bool reihe = halter == Messsperre::Halter::Messreihe;
+  Alle->setEnabled(!reihe);
+  Hhere->setEnabled(!reihe);
+  if (reihe) {
+    StatusSetzen(kMessreiheLaeuft.toStdString());
+  } else if (StatusText->text() == kMessreiheLaeuft) {
+    StatusSetzen("");
+  }
 }
 
 void TForm1::BeendenClick() {

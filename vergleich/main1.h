@@ -10,6 +10,7 @@
 #include "arbeiter.h"
 #include "demo.h"
 #include "memo.h"
+#include "messsperre.h"
 #include "vergleich.h"
 #include "zufall.h"
 
@@ -84,6 +85,10 @@ class TForm1 : public QMainWindow, public VergleichFenster {
 
   // The demonstration window and the Info box, created after this window.
   void FensterSetzen(QWidget* demonstration, QWidget* info);
+  // The measurement series' window, opened by "&Messreihe …".
+  void MessreiheFensterSetzen(QWidget* messreihe) { messreihe_ = messreihe; }
+  // Shared with the series, so that only one measurement runs at a time.
+  Messsperre& Sperre() { return sperre_; }
 
   tsortVergleich& SortVergleich() { return *sortVergleich_; }
   tsortdemo& SortDemo() { return *sortDemo_; }
@@ -98,6 +103,7 @@ class TForm1 : public QMainWindow, public VergleichFenster {
   void ZeigenClick();
   void InfoClick();
   void DemonstrationClick();
+  void MessreiheClick();
   void BeendenClick();
   void BitBtnOkClick();
   void BitBtnWeiterClick();
@@ -155,6 +161,7 @@ class TForm1 : public QMainWindow, public VergleichFenster {
   QAction* Vergleich;
   QAction* Alle;
   QAction* Hhere;
+  QAction* MessreiheOeffnen;
   QAction* Zeigen;
   QAction* Info;
   QAction* Demonstration;
@@ -183,6 +190,7 @@ class TForm1 : public QMainWindow, public VergleichFenster {
   void FormCreate();
   void Aufbauen();
   void PanelVerbergen();
+  void SperreGeaendert(Messsperre::Halter halter);
   void UpDownSchritt(TUpDown::Pfeil pfeil, QLineEdit* feld, int32_t schritt, int32_t unten,
                      int32_t oben, int32_t& anzahl);
 
@@ -191,6 +199,8 @@ class TForm1 : public QMainWindow, public VergleichFenster {
   Zufall demoZufall_;
   QWidget* demonstration_ = nullptr;
   QWidget* info_ = nullptr;
+  QWidget* messreihe_ = nullptr;
+  Messsperre sperre_;
   bool beschaeftigt_ = false;            // a run or a listing is in progress
   std::unique_ptr<TArbeiter> arbeiter_;  // last: ends before the data it sorts
 };

@@ -1,0 +1,6 @@
+// velmora-messreihe: the measurement series on the command line.
+#include "kommandozeile.h"
+
+int main(int argc, char** argv) {
+  return MessreiheKommando(argc, argv);
+}

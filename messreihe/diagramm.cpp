@@ -1,0 +1,149 @@
+#include "diagramm.h"
+
+#include <QChart>
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// One fixed colour per method, so that a method keeps its colour whatever
+// else is chosen.
+QColor Farbe(Methode methode) {
+  static const QColor kFarben[kAnzahlMethoden] = {
+      QColor(0xd6, 0x27, 0x28), QColor(0xff, 0x7f, 0x0e), QColor(0x8c, 0x56, 0x4b),
+      QColor(0x94, 0x67, 0xbd), QColor(0xe3, 0x77, 0xc2), QColor(0x7f, 0x7f, 0x7f),
+      QColor(0xbc, 0xbd, 0x22), QColor(0x1f, 0x77, 0xb4), QColor(0x2c, 0xa0, 0x2c)};
+  return kFarben[static_cast<int>(methode)];
+}
+
+QString AchsenTitel(Messgroesse groesse) {
+  switch (groesse) {
+    case Messgroesse::Zeit:
+      return QStringLiteral("Zeit in s (Median)");
+    case Messgroesse::Vergleiche:
+      return QStringLiteral("Vergleiche");
+    case Messgroesse::Zuweisungen:
+      break;
+  }
+  return QStringLiteral("Zuweisungen");
+}
+
+// Whole powers of ten around the values, so that the log axis has ticks.
+void Bereich(QLogValueAxis* achse, double kleinster, double groesster) {
+  if (!(kleinster > 0) || !(groesster > 0)) {
+    kleinster = 1;
+    groesster = 10;
+  }
+  double unten = std::pow(10.0, std::floor(std::log10(kleinster)));
+  double oben = std::pow(10.0, std::ceil(std::log10(groesster)));
+  if (oben <= unten) oben = unten * 10;
+  achse->setRange(unten, oben);
+}
+
+}  // namespace
+
+void DiagrammFuellen(QChart& chart, const std::vector<Messpunkt>& punkte,
+                     const std::vector<Methode>& methoden, Messgroesse groesse) {
+  chart.removeAllSeries();
+  for (QAbstractAxis* achse : chart.axes()) {
+    chart.removeAxis(achse);
+    delete achse;
+  }
+  auto* x = new QLogValueAxis;
+  x->setBase(10);
+  x->setLabelFormat(QStringLiteral("%.0f"));
+  x->setTitleText(QStringLiteral("Anzahl n"));
+  auto* y = new QLogValueAxis;
+  y->setBase(10);
+  y->setLabelFormat(groesse == Messgroesse::Zeit ? QStringLiteral("%g") : QStringLiteral("%.0f"));
+  y->setTitleText(AchsenTitel(groesse));
+  chart.addAxis(x, Qt::AlignBottom);
+  chart.addAxis(y, Qt::AlignLeft);
+
+  double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+  auto erweitern = [](double& lo, double& hi, double v) {
+    lo = lo > 0 ? std::min(lo, v) : v;
+    hi = std::max(hi, v);
+  };
+  for (Methode m : methoden) {
+    auto* linie = new QLineSeries;
+    QString name = QString::fromUtf8(VerfahrensName(m));
+    if (const auto k = Wachstumsexponent(punkte, m, groesse)) {
+      name += QStringLiteral("  ") + QString::fromStdString(ExponentText(*k));
+    }
+    linie->setName(name);
+    linie->setColor(Farbe(m));
+    linie->setPointsVisible(true);
+    for (const Messpunkt& p : punkte) {
+      if (p.methode != m || p.ausgelassen) continue;
+      const double wert = Messwert(p, groesse);
+      if (!(wert > 0)) continue;  // a log axis has no place for 0
+      linie->append(p.anzahl, wert);
+      erweitern(xMin, xMax, p.anzahl);
+      erweitern(yMin, yMax, wert);
+    }
+    chart.addSeries(linie);
+    linie->attachAxis(x);
+    linie->attachAxis(y);
+  }
+  Bereich(x, xMin, xMax);
+  Bereich(y, yMin, yMax);
+  chart.legend()->setAlignment(Qt::AlignRight);
+}
+
+bool DiagrammSpeichern(const std::vector<Messpunkt>& punkte, const std::vector<Methode>& methoden,
+                       Messgroesse groesse, const QString& datei, QSize bildgroesse,
+                       QString& fehler) {
+  const QString endung = QFileInfo(datei).suffix().toLower();
+  if (endung != QLatin1String("png") && endung != QLatin1String("svg")) {
+    fehler =
+        QStringLiteral("Das Diagramm wird als .png- oder .svg-Datei gespeichert, nicht als „%1“.")
+            .arg(QFileInfo(datei).fileName());
+    return false;
+  }
+  // A chart of its own in a scene of its own: no window is needed, and the
+  // picture does not depend on the size of the window's chart.
+  QGraphicsScene szene;
+  auto* chart = new QChart;  // owned by the scene
+  szene.addItem(chart);
+  DiagrammFuellen(*chart, punkte, methoden, groesse);
+  chart->setTitle(QStringLiteral("Messreihe"));
+  chart->resize(bildgroesse);
+  const QRectF ziel(QPointF(0, 0), QSizeF(bildgroesse));
+
+  bool gut = false;
+  if (endung == QLatin1String("png")) {
+    QImage bild(bildgroesse, QImage::Format_ARGB32);
+    bild.fill(Qt::white);
+    {
+      QPainter maler(&bild);
+      maler.setRenderHint(QPainter::Antialiasing);
+      szene.render(&maler, ziel, ziel);
+    }
+    gut = bild.save(datei, "PNG");
+  } else {
+    QSvgGenerator svg;
+    svg.setFileName(datei);
+    svg.setSize(bildgroesse);
+    svg.setResolution(96);
+    svg.setViewBox(ziel);
+    svg.setTitle(QStringLiteral("Messreihe"));
+    QPainter maler;
+    if (maler.begin(&svg)) {
+      szene.render(&maler, ziel, ziel);
+      gut = maler.end();
+    }
+    gut = gut && QFileInfo(datei).size() > 0;
+  }
+  if (!gut) fehler = QStringLiteral("Die Datei „%1“ lässt sich nicht schreiben.").arg(datei);
+  return gut;
+}

@@ -1,0 +1,294 @@
+#include "kommandozeile.h"
+
+#include <unistd.h>
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QSaveFile>
+#include <QTranslator>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <string>
+
+#include "auftrag.h"
+#include "csv.h"
+#include "diagramm.h"
+#include "messreihe.h"
+
+#ifndef VELMORA_VERSION
+#define VELMORA_VERSION "0"
+#endif
+
+namespace {
+
+constexpr int kFertig = 0;
+constexpr int kDateiFehler = 1;
+constexpr int kFalscheAngaben = 2;
+constexpr int kAbgebrochen = 130;
+
+std::atomic<Messreihe*> laufendeReihe{nullptr};
+
+extern "C" void BeiCtrlC(int) {
+  if (Messreihe* reihe = laufendeReihe.load()) reihe->Abbrechen();
+  static const char kText[] =
+      "\nAbbruch: der laufende Sortiervorgang wird noch beendet, dann wird das Gemessene "
+      "geschrieben. Ein zweites Strg+C beendet sofort.\n";
+  [[maybe_unused]] const auto n = write(STDERR_FILENO, kText, sizeof kText - 1);
+  std::signal(SIGINT, SIG_DFL);
+}
+
+void Fehler(const std::string& text) {
+  std::fprintf(stderr, "velmora-messreihe: %s\n", text.c_str());
+}
+
+// Progress on standard error: a bar redrawn in place on a terminal, one line
+// per point otherwise (a log, a pipe).
+class Fortschrittsanzeige : public MessreiheBeobachter {
+ public:
+  explicit Fortschrittsanzeige(bool terminal) : terminal_(terminal) {}
+  ~Fortschrittsanzeige() override { Abschliessen(); }
+
+  void StandMelden(const MessreiheStand& stand) override {
+    if (!terminal_) return;
+    double anteil = stand.gesamt > 0 ? static_cast<double>(stand.erledigt) / stand.gesamt : 0;
+    std::string rest;
+    if (stand.rest) {
+      const double gesamt = stand.verstrichen + *stand.rest;
+      if (gesamt > 0) anteil = stand.verstrichen / gesamt;
+      rest = "  noch etwa " + DauerText(*stand.rest);
+    }
+    constexpr int kBreite = 30;
+    const int voll = static_cast<int>(anteil * kBreite + 0.5);
+    std::string balken(static_cast<size_t>(voll), '#');
+    balken.append(static_cast<size_t>(kBreite - voll), '-');
+    std::fprintf(stderr, "\r\033[K[%s] %3d %%%s  %s, %s Elemente", balken.c_str(),
+                 static_cast<int>(anteil * 100 + 0.5), rest.c_str(), VerfahrensName(stand.methode),
+                 ZahlMitPunkten(static_cast<uint64_t>(stand.anzahl)).c_str());
+    std::fflush(stderr);
+    offen_ = true;
+  }
+
+  void PunktMelden(const Messpunkt& p) override {
+    if (terminal_) return;
+    const std::string n = ZahlMitPunkten(static_cast<uint64_t>(p.anzahl));
+    if (p.ausgelassen) {
+      std::fprintf(stderr, "%s, %s Elemente: ausgelassen, geschätzt %s\n",
+                   VerfahrensName(p.methode), n.c_str(), DauerText(p.schaetzung).c_str());
+    } else {
+      std::fprintf(stderr, "%s, %s Elemente: %s s, %s Vergleiche, %s Zuweisungen\n",
+                   VerfahrensName(p.methode), n.c_str(), SekundenText(p.zeit).c_str(),
+                   ZahlMitPunkten(p.vergleiche).c_str(), ZahlMitPunkten(p.zuweisungen).c_str());
+    }
+  }
+
+  void Abschliessen() {
+    if (offen_) std::fputs("\r\033[K", stderr);
+    offen_ = false;
+  }
+
+ private:
+  bool terminal_;
+  bool offen_ = false;
+};
+
+// Qt's own texts (the parser's "Aufruf:", its error messages) in German,
+// quietly in English where the catalogue is missing.
+void QtDeutschLaden(QCoreApplication& anwendung, QTranslator& uebersetzer) {
+  if (uebersetzer.load(QStringLiteral("qtbase_de"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    anwendung.installTranslator(&uebersetzer);
+  }
+}
+
+// Qt's own notes (a missing runtime folder of the display-less platform and
+// the like) are not for the user of a command-line tool; its errors are.
+void QtMeldung(QtMsgType art, const QMessageLogContext&, const QString& text) {
+  if (art == QtCriticalMsg || art == QtFatalMsg) {
+    std::fprintf(stderr, "velmora-messreihe: %s\n", text.toLocal8Bit().constData());
+  }
+}
+
+bool Schreibbar(const QString& datei) {
+  const QFileInfo info(datei);
+  if (info.exists()) return info.isFile() && info.isWritable();
+  const QFileInfo ordner(info.absolutePath());
+  return ordner.isDir() && ordner.isWritable();
+}
+
+}  // namespace
+
+int MessreiheKommando(int argc, char** argv) {
+  // The chart is drawn without a display when there is none.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  qInstallMessageHandler(QtMeldung);
+  QApplication anwendung(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("velmora-messreihe"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+  QTranslator uebersetzer;
+  QtDeutschLaden(anwendung, uebersetzer);
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral(
+      "Velmora-Messreihe: misst, wie Zeit, Vergleiche und Zuweisungen der Sortierverfahren mit "
+      "der Anzahl n der Elemente wachsen, und schreibt eine Zeile je Messpunkt als CSV.\n"
+      "Ohne Angaben: alle neun Verfahren, 10.000 bis 320.000 Elemente (verdoppelt), zufällig "
+      "gefüllt, 3 Wiederholungen, Zeitlimit 60 s je Punkt."));
+  const QCommandLineOption hilfe({QStringLiteral("h"), QStringLiteral("help")},
+                                 QStringLiteral("Zeigt diese Hilfe."));
+  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                   QStringLiteral("Zeigt die Versionsnummer."));
+  auto option = [](const char* name, const char* text, const char* wert) {
+    return QCommandLineOption(QString::fromLatin1(name), QString::fromUtf8(text),
+                              QString::fromUtf8(wert));
+  };
+  const QCommandLineOption verfahren =
+      option("verfahren",
+             "Kommaliste der Verfahren: bubble, shaker, auswahl, einfuegen-ohne-marke, "
+             "einfuegen-mit-marke, einfuegen-binaer, shell, heap, quick, oder alle bzw. hoehere "
+             "(Heap- und Quick-Sort). Vorgabe: alle.",
+             "liste");
+  const QCommandLineOption anzahl =
+      option("anzahl", "Kommaliste der Anzahlen, z. B. 1000,2000,4000.", "liste");
+  const QCommandLineOption von = option("von", "Kleinste Anzahl (Vorgabe 10000).", "n");
+  const QCommandLineOption bis = option("bis", "Größte Anzahl (Vorgabe 320000).", "n");
+  const QCommandLineOption faktor =
+      option("faktor", "Faktor von einer Anzahl zur nächsten (Vorgabe 2).", "zahl");
+  const QCommandLineOption schritt =
+      option("schritt", "Abstand von einer Anzahl zur nächsten, statt eines Faktors.", "n");
+  const QCommandLineOption fuellung =
+      option("fuellung", "aufsteigend, absteigend oder zufaellig (Vorgabe).", "art");
+  const QCommandLineOption wiederholungen =
+      option("wiederholungen", "Zeitmessungen je Punkt; der Median zählt (Vorgabe 3).", "n");
+  const QCommandLineOption saat =
+      option("saat", "Startwert des Zufallsgenerators, für eine wiederholbare Eingabe.", "zahl");
+  const QCommandLineOption zeitlimit =
+      option("zeitlimit",
+             "Sekunden, die ein Punkt höchstens dauern darf (geschätzt aus dem bisherigen "
+             "Wachstum); ein Verfahren, das länger bräuchte, wird für die größeren Anzahlen "
+             "ausgelassen. 0: ohne Grenze. Vorgabe 60.",
+             "sekunden");
+  const QCommandLineOption csv = option("csv", "CSV-Datei (Vorgabe: Standardausgabe).", "datei");
+  const QCommandLineOption diagramm =
+      option("diagramm", "Diagramm als .png- oder .svg-Datei.", "datei");
+  const QCommandLineOption darstellung =
+      option("darstellung", "Was das Diagramm zeigt: zeit (Vorgabe), vergleiche oder zuweisungen.",
+             "groesse");
+  const QCommandLineOption format =
+      option("format",
+             "de (Vorgabe): Semikolon, Dezimalkomma, UTF-8 mit Byte-Order-Mark; en: Komma und "
+             "Dezimalpunkt.",
+             "de|en");
+  parser.addOptions({hilfe, version, verfahren, anzahl, von, bis, faktor, schritt, fuellung,
+                     wiederholungen, saat, zeitlimit, csv, diagramm, darstellung, format});
+
+  if (!parser.parse(QCoreApplication::arguments())) {
+    Fehler(parser.errorText().toStdString() + "\nHilfe: velmora-messreihe --help");
+    return kFalscheAngaben;
+  }
+  if (parser.isSet(hilfe)) {
+    // The program's name, not the path it was started by.
+    QString text = parser.helpText();
+    const QString aufgerufen = QCoreApplication::arguments().value(0);
+    const qsizetype stelle = text.indexOf(aufgerufen);
+    if (!aufgerufen.isEmpty() && stelle >= 0 && stelle < text.indexOf(QLatin1Char('\n'))) {
+      text.replace(stelle, aufgerufen.size(), QStringLiteral("velmora-messreihe"));
+    }
+    std::fputs(text.toStdString().c_str(), stdout);
+    return kFertig;
+  }
+  if (parser.isSet(version)) {
+    std::printf("velmora-messreihe %s\n", VELMORA_VERSION);
+    return kFertig;
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    Fehler("Unerwartete Angabe „" + parser.positionalArguments().first().toStdString() +
+           "“.\nHilfe: velmora-messreihe --help");
+    return kFalscheAngaben;
+  }
+
+  MessreiheAngaben angaben;
+  auto uebernehmen = [&](const QCommandLineOption& o, std::optional<std::string>& ziel) {
+    if (parser.isSet(o)) ziel = parser.value(o).toStdString();
+  };
+  uebernehmen(verfahren, angaben.verfahren);
+  uebernehmen(anzahl, angaben.anzahl);
+  uebernehmen(von, angaben.von);
+  uebernehmen(bis, angaben.bis);
+  uebernehmen(faktor, angaben.faktor);
+  uebernehmen(schritt, angaben.schritt);
+  uebernehmen(fuellung, angaben.fuellung);
+  uebernehmen(wiederholungen, angaben.wiederholungen);
+  uebernehmen(saat, angaben.saat);
+  uebernehmen(zeitlimit, angaben.zeitlimit);
+  uebernehmen(format, angaben.format);
+  uebernehmen(darstellung, angaben.darstellung);
+  std::string fehler;
+  const auto uhr =
+      static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+  MessreiheBefehl befehl = AngabenAuswerten(angaben, uhr, fehler);
+  if (!fehler.empty()) {
+    Fehler(fehler + "\nHilfe: velmora-messreihe --help");
+    return kFalscheAngaben;
+  }
+
+  const QString csvDatei = parser.value(csv);
+  const bool aufStandardausgabe = csvDatei.isEmpty() || csvDatei == QLatin1String("-");
+  const QString bildDatei = parser.value(diagramm);
+  if (parser.isSet(diagramm)) {
+    const QString endung = QFileInfo(bildDatei).suffix().toLower();
+    if (endung != QLatin1String("png") && endung != QLatin1String("svg")) {
+      Fehler("Das Diagramm wird als .png- oder .svg-Datei gespeichert, nicht als „" +
+             bildDatei.toStdString() + "“.\nHilfe: velmora-messreihe --help");
+      return kFalscheAngaben;
+    }
+  }
+  // A file that cannot be written is found out before the measuring, not after it.
+  for (const QString& datei : {aufStandardausgabe ? QString() : csvDatei, bildDatei}) {
+    if (!datei.isEmpty() && !Schreibbar(datei)) {
+      Fehler("Die Datei „" + datei.toStdString() + "“ lässt sich nicht schreiben.");
+      return kDateiFehler;
+    }
+  }
+
+  Fortschrittsanzeige anzeige(isatty(STDERR_FILENO) == 1);
+  KernMesswerk werk;
+  Messreihe reihe(befehl.auftrag, werk, anzeige);
+  laufendeReihe.store(&reihe);
+  std::signal(SIGINT, BeiCtrlC);
+  reihe.Ausfuehren();
+  std::signal(SIGINT, SIG_DFL);
+  laufendeReihe.store(nullptr);
+  anzeige.Abschliessen();
+
+  int ergebnis = reihe.Abgebrochen() ? kAbgebrochen : kFertig;
+  const std::string text = CsvText(reihe.Punkte(), befehl.format);
+  if (aufStandardausgabe) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+  } else {
+    QSaveFile datei(csvDatei);
+    if (!datei.open(QIODevice::WriteOnly) ||
+        datei.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size()) ||
+        !datei.commit()) {
+      Fehler("Die Datei „" + csvDatei.toStdString() +
+             "“ lässt sich nicht schreiben: " + datei.errorString().toStdString());
+      ergebnis = kDateiFehler;
+    }
+  }
+  if (!bildDatei.isEmpty()) {
+    QString bildFehler;
+    if (!DiagrammSpeichern(reihe.Punkte(), befehl.auftrag.methoden, befehl.darstellung, bildDatei,
+                           QSize(1000, 700), bildFehler)) {
+      Fehler(bildFehler.toStdString());
+      ergebnis = kDateiFehler;
+    }
+  }
+  return ergebnis;
+}
