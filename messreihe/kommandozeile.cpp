@@ -3,20 +3,18 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QSaveFile>
-#include <QTranslator>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <string>
 
 #include "auftrag.h"
+#include "ausgabe.h"
 #include "csv.h"
 #include "diagramm.h"
 #include "messreihe.h"
+#include "uebersetzung.h"
 
 #ifndef VELMORA_VERSION
 #define VELMORA_VERSION "0"
@@ -94,15 +92,6 @@ class Fortschrittsanzeige : public MessreiheBeobachter {
   bool offen_ = false;
 };
 
-// Qt's own texts (the parser's "Aufruf:", its error messages) in German,
-// quietly in English where the catalogue is missing.
-void QtDeutschLaden(QCoreApplication& anwendung, QTranslator& uebersetzer) {
-  if (uebersetzer.load(QStringLiteral("qtbase_de"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    anwendung.installTranslator(&uebersetzer);
-  }
-}
-
 // Qt's own notes (a missing runtime folder of the display-less platform and
 // the like) are not for the user of a command-line tool; its errors are.
 void QtMeldung(QtMsgType art, const QMessageLogContext&, const QString& text) {
@@ -130,8 +119,8 @@ int MessreiheKommando(int argc, char** argv) {
   QApplication anwendung(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("velmora-messreihe"));
   QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
-  QTranslator uebersetzer;
-  QtDeutschLaden(anwendung, uebersetzer);
+  // The parser's own texts ("Aufruf:", its error messages) in German.
+  QtUebersetzungLaden(anwendung);
 
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral(
@@ -269,16 +258,15 @@ int MessreiheKommando(int argc, char** argv) {
   int ergebnis = reihe.Abgebrochen() ? kAbgebrochen : kFertig;
   const std::string text = CsvText(reihe.Punkte(), befehl.format);
   if (aufStandardausgabe) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fflush(stdout);
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
+        std::fflush(stdout) != 0) {
+      Fehler("Die Standardausgabe lässt sich nicht schreiben.");
+      ergebnis = kDateiFehler;
+    }
   } else {
-    QSaveFile datei(csvDatei);
-    if (!datei.open(QIODevice::WriteOnly) ||
-        datei.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size()) ||
-        !datei.commit()) {
-      Fehler("Die Datei „" + csvDatei.toStdString() +
-             "“ lässt sich nicht schreiben: " + datei.errorString().toStdString());
+    QString dateiFehler;
+    if (!TextSpeichern(text, csvDatei, dateiFehler)) {
+      Fehler(dateiFehler.toStdString());
       ergebnis = kDateiFehler;
     }
   }

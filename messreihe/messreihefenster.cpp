@@ -17,7 +17,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
@@ -26,6 +25,7 @@
 #include <chrono>
 
 #include "auftrag.h"
+#include "ausgabe.h"
 #include "csv.h"
 #include "diagramm.h"
 #include "meldung.h"
@@ -500,16 +500,9 @@ void TFormMessreihe::CsvSpeichernClick(const QString& vorgabe) {
     if (QFileInfo(datei).suffix().isEmpty()) datei += QStringLiteral(".csv");
     if (filter == englisch) format = CsvFormat::En;
   }
-  const std::string text = CsvText(punkte_, format);
-  QSaveFile datei_(datei);
-  if (!datei_.open(QIODevice::WriteOnly) ||
-      datei_.write(text.data(), static_cast<qint64>(text.size())) !=
-          static_cast<qint64>(text.size()) ||
-      !datei_.commit()) {
-    ZeigeMeldung(MeldungsArt::Fehler, QStringLiteral("Fehler"),
-                 QStringLiteral("Die Datei „%1“ lässt sich nicht schreiben: %2")
-                     .arg(datei, datei_.errorString()),
-                 this);
+  QString fehler;
+  if (!TextSpeichern(CsvText(punkte_, format), datei, fehler)) {
+    ZeigeMeldung(MeldungsArt::Fehler, QStringLiteral("Fehler"), fehler, this);
     return;
   }
   LabelStatus->setText(QStringLiteral("Gespeichert: %1").arg(QFileInfo(datei).fileName()));

@@ -243,7 +243,9 @@ TEST_F(MessreiheFensterTest, TheLastChoicesComeBackInTheNextWindow) {
   fenster->MesswerkSetzen(&werk);
   werk.Freigeben(-1);
   KleineReihe();
-  QTest::mouseClick(fenster->RadioButtonAbsteigend, Qt::LeftButton);
+  // On its circle: a radio button stretched by the layout takes clicks only on circle and text.
+  QTest::mouseClick(fenster->RadioButtonAbsteigend, Qt::LeftButton, {},
+                    QPoint(6, fenster->RadioButtonAbsteigend->height() / 2));
   ASSERT_TRUE(fenster->RadioButtonAbsteigend->isChecked());
   fenster->RadioButtonSchritt->setChecked(true);
   fenster->SpinBoxSchritt->setValue(300);
