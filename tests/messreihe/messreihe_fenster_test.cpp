@@ -23,7 +23,6 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -74,7 +73,12 @@ class GesteuertesMesswerk : public Messwerk {
 
 class MessreiheFensterTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { QStandardPaths::setTestModeEnabled(true); }
+  // Settings of their own for each test process: not the user's, and not
+  // those of a test running beside this one.
+  static void SetUpTestSuite() {
+    static QTemporaryDir ordner;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ordner.path());
+  }
 
   void SetUp() override {
     QSettings(QStringLiteral("Velmora"), QStringLiteral("Velmora"))
