@@ -1,4 +1,5 @@
 // Writes the seed files of the stack-file fuzzer: stacks saved by TLifo, and damaged ones.
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -57,8 +58,15 @@ int main(int argc, char** argv) {
   alle.push(TTBruch::Create({1, -2}));
   alle.save(ziel + "alle.lifo");
 
+  // NaNs whose quiet bit and payload must survive, signalling ones among them.
+  TLifo nan;
+  nan.push(TReal::Create(std::bit_cast<double>(uint64_t{0x7FF0000000000001})));
+  nan.push(TReal::Create(std::bit_cast<double>(uint64_t{0xFFF8000000000123})));
+  nan.push(TExtended::Create(Extended80{0x8000000000000001, 0x7FFF}));
+  nan.save(ziel + "nan.lifo");
+
   // Damaged: cut in the middle, a count beyond the elements, a name in capitals, lengths that
-  // the data cannot hold, a UTF-16 text, and names that are no value class.
+  // the data cannot hold, a UTF-16 text, names that are no value class, a float of the wrong tag.
   auto bytes = Lesen(ziel + "alle.lifo");
   Schreiben(ziel + "abgeschnitten.lifo",
             std::vector<char>(bytes.begin(), bytes.begin() + bytes.size() / 2));
@@ -75,5 +83,8 @@ int main(int argc, char** argv) {
   Schreiben(ziel + "tlifo.lifo", B{2, 1, 6, 5, 'T', 'L', 'i', 'f', 'o', 2, 0});
   Schreiben(ziel + "tchar_leer.lifo", B{2, 1, 6, 5, 'T', 'C', 'h', 'a', 'r', 6, 0});
   Schreiben(ziel + "anzahl_65537.lifo", B{4, 1, 0, 1, 0, 6, 5, 'T', 'B', 'y', 't', 'e', 3, 1, 1});
+  // A float from tag 19, which belongs to the 64-bit integer alone.
+  Schreiben(ziel + "treal_tag19.lifo",
+            B{2, 1, 6, 5, 'T', 'R', 'e', 'a', 'l', 19, 1, 0, 0, 0, 0, 0, 1, 0});
   return 0;
 }
