@@ -62,6 +62,7 @@ void DiagrammFuellen(QChart& chart, const std::vector<Messpunkt>& punkte,
   x->setBase(10);
   x->setLabelFormat(QStringLiteral("%.0f"));
   x->setTitleText(QStringLiteral("Anzahl n"));
+  x->setMinorTickCount(8);  // a series spans only a decade or two of n
   auto* y = new QLogValueAxis;
   y->setBase(10);
   y->setLabelFormat(groesse == Messgroesse::Zeit ? QStringLiteral("%g") : QStringLiteral("%.0f"));
@@ -116,7 +117,9 @@ bool DiagrammSpeichern(const std::vector<Messpunkt>& punkte, const std::vector<M
   auto* chart = new QChart;  // owned by the scene
   szene.addItem(chart);
   DiagrammFuellen(*chart, punkte, methoden, groesse);
-  chart->setTitle(QStringLiteral("Messreihe"));
+  chart->setTitle(punkte.empty() ? QStringLiteral("Messreihe")
+                                 : QStringLiteral("Messreihe, %1 gefüllt")
+                                       .arg(QString::fromUtf8(FuellungsName(punkte[0].fuellung))));
   chart->resize(bildgroesse);
   const QRectF ziel(QPointF(0, 0), QSizeF(bildgroesse));
 

@@ -268,7 +268,8 @@ void TFormMessreihe::Aufbauen() {
   auto* ganz = new QHBoxLayout(this);
   ganz->addLayout(links);
   ganz->addWidget(teiler, 1);
-  resize(1100, 760);
+  // Wide enough for the legend with the longest name and its exponent.
+  resize(1240, 780);
 }
 
 void TFormMessreihe::EinstellungenLaden() {
