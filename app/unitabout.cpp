@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include "hersteller.h"
+#include "meldung.h"
 #include "programmbild.h"
 #include "schrift.h"
 #include "unitabout_namen.h"
@@ -58,9 +59,11 @@ TAboutBox::TAboutBox(QWidget* eltern)
   BitBtnSchliessen->setGeometry(16, 304, 89, 25);
   BitBtnSchliessen->setDefault(true);
 
-  connect(ButtonWebseite, &QPushButton::clicked, this, &TAboutBox::ButtonWebseiteClick);
-  connect(ButtonMail, &QPushButton::clicked, this, &TAboutBox::ButtonMailClick);
-  connect(BitBtnSchliessen, &QPushButton::clicked, this, &TAboutBox::BitBtnSchliessenClick);
+  connect(ButtonWebseite, &QPushButton::clicked, this,
+          Abgesichert(this, &TAboutBox::ButtonWebseiteClick));
+  connect(ButtonMail, &QPushButton::clicked, this, Abgesichert(this, &TAboutBox::ButtonMailClick));
+  connect(BitBtnSchliessen, &QPushButton::clicked, this,
+          Abgesichert(this, &TAboutBox::BitBtnSchliessenClick));
   AboutBoxBenennen(*this);
 }
 

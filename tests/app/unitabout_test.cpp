@@ -10,10 +10,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <cerrno>
 #include <functional>
 #include <memory>
+#include <system_error>
 #include <vector>
 
+#include "meldung.h"
 #include "unitabout.h"
 
 namespace {
@@ -51,6 +54,24 @@ TEST(AboutBoxTest, AddressButtonsAskForMaximizedWebAndMailWindows) {
   EXPECT_TRUE(anfragen[0].maximiert);
   EXPECT_TRUE(anfragen[1].maximiert);
   EXPECT_TRUE(box.isVisible());  // the box stays as it was
+}
+
+// The desktop's refusal reaches the user as a German box; the Info box
+// stays, and the error never reaches Qt's event code.
+TEST(AboutBoxTest, AFailedAddressRequestShowsAGermanBoxAndTheBoxStays) {
+  std::vector<QString> texte;
+  MeldungsAbfangSetzen(
+      [&](MeldungsArt, const QString&, const QString& text) { texte.push_back(text); });
+  TAboutBox box;
+  box.OeffnerSetzen(
+      [](const QString&, bool) { throw std::system_error(ENOENT, std::generic_category()); });
+  box.show();
+  QTest::mouseClick(box.ButtonMail, Qt::LeftButton);
+  MeldungsAbfangSetzen({});
+  ASSERT_EQ(texte.size(), 1u);
+  EXPECT_EQ(texte[0],
+            "Das Betriebssystem hat den Befehl abgelehnt: Datei oder Verzeichnis nicht gefunden.");
+  EXPECT_TRUE(box.isVisible());
 }
 
 TEST(AboutBoxTest, CloseHidesAndShowingAgainGivesTheSameBox) {

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <functional>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -248,6 +249,37 @@ TEST_F(Form1Test, DemonstrationAndInfoShowTheirWindowsWithoutHidingThisOne) {
   EXPECT_TRUE(demo.isVisible());
   EXPECT_TRUE(info.isVisible());
   EXPECT_TRUE(form->isVisible());
+}
+
+// A window that cannot be shown, as when memory runs out.
+class UnzeigbaresFenster : public QWidget {
+ public:
+  void setVisible(bool sichtbar) override {
+    if (sichtbar) throw std::bad_alloc();
+    QWidget::setVisible(sichtbar);
+  }
+};
+
+// The window's handlers catch their errors before Qt's code: the user reads
+// German, and the window goes on working.
+TEST_F(Form1Test, HandlersShowTheirErrorsInGermanAndTheWindowGoesOn) {
+  UnzeigbaresFenster demo;
+  UnzeigbaresFenster info;
+  form->FensterSetzen(&demo, &info);
+  for (QAction* befehl : {form->Demonstration, form->Info}) {
+    SCOPED_TRACE(befehl->text().toStdString());
+    meldungen.clear();
+    befehl->trigger();
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].art, MeldungsArt::Fehler);
+    EXPECT_EQ(meldungen[0].titel, "Fehler");
+    EXPECT_EQ(meldungen[0].text,
+              "Nicht genügend Arbeitsspeicher frei. Der Befehl wurde abgebrochen.");
+  }
+  meldungen.clear();
+  Fuellen(form->RadioButtonAufsteigend);
+  EXPECT_EQ(form->SortVergleich().Zustand, 0);
+  EXPECT_TRUE(meldungen.empty());
 }
 
 }  // namespace
