@@ -51,13 +51,9 @@ class Fortschrittsanzeige : public MessreiheBeobachter {
 
   void StandMelden(const MessreiheStand& stand) override {
     if (!terminal_) return;
-    double anteil = stand.gesamt > 0 ? static_cast<double>(stand.erledigt) / stand.gesamt : 0;
+    const double anteil = stand.anteil;
     std::string rest;
-    if (stand.rest) {
-      const double gesamt = stand.verstrichen + *stand.rest;
-      if (gesamt > 0) anteil = stand.verstrichen / gesamt;
-      rest = "  noch etwa " + DauerText(*stand.rest);
-    }
+    if (stand.rest) rest = "  noch etwa " + DauerText(*stand.rest);
     constexpr int kBreite = 30;
     const int voll = static_cast<int>(anteil * kBreite + 0.5);
     std::string balken(static_cast<size_t>(voll), '#');

@@ -227,6 +227,11 @@ void Messreihe::Ausfuehren() {
       stand.verstrichen =
           std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
       stand.rest = restSchaetzen(g, i);
+      double anteil = static_cast<double>(stand.erledigt) / stand.gesamt;
+      if (stand.rest && stand.verstrichen + *stand.rest > 0) {
+        anteil = stand.verstrichen / (stand.verstrichen + *stand.rest);
+      }
+      stand.anteil = std::max(stand.anteil, anteil);
       stand.methode = m;
       stand.anzahl = n;
       beobachter_.StandMelden(stand);

@@ -52,8 +52,11 @@ struct Messpunkt {
 struct MessreiheStand {
   int erledigt = 0;  // points measured or left out
   int gesamt = 0;
-  double verstrichen = 0;             // seconds since the start
-  std::optional<double> rest;         // estimated seconds left, once every method has a point
+  double verstrichen = 0;      // seconds since the start
+  std::optional<double> rest;  // estimated seconds left, once every method has a point
+  // Share done, 0 to 1: by time once the rest is known, else by points; it
+  // never goes back, even when a first estimate turns out too high.
+  double anteil = 0;
   Methode methode = Methode::Bubble;  // the point now being measured
   int32_t anzahl = 0;
 };

@@ -439,14 +439,10 @@ void TFormMessreihe::Beendet(bool abgebrochen) {
 }
 
 void TFormMessreihe::StandZeigen(const MessreiheStand& stand) {
-  double anteil = stand.gesamt > 0 ? static_cast<double>(stand.erledigt) / stand.gesamt : 0;
   QString format = QStringLiteral("%p %");
-  if (stand.rest) {
-    const double gesamt = stand.verstrichen + *stand.rest;
-    if (gesamt > 0) anteil = stand.verstrichen / gesamt;
-    format += QStringLiteral(" – noch etwa ") + Text(DauerText(*stand.rest));
-  }
-  ProgressBarFortschritt->setValue(static_cast<int>(anteil * ProgressBarFortschritt->maximum()));
+  if (stand.rest) format += QStringLiteral(" – noch etwa ") + Text(DauerText(*stand.rest));
+  ProgressBarFortschritt->setValue(
+      static_cast<int>(stand.anteil * ProgressBarFortschritt->maximum()));
   ProgressBarFortschritt->setFormat(format);
   if (reihe_ && !reihe_->Abgebrochen()) {
     LabelStatus->setText(QStringLiteral("Messe %1 mit %2 Elementen …")

@@ -186,6 +186,20 @@ TEST_F(MessreiheFensterTest, PointsAppearOneByOneAndAnAbortKeepsThem) {
   EXPECT_EQ(sperre.Belegt(), Messsperre::Halter::Keiner);
 }
 
+TEST_F(MessreiheFensterTest, ClosingTheWindowStopsItsSeries) {
+  fenster->MesswerkSetzen(&werk);
+  KleineReihe();
+  QSignalSpy beendet(fenster.get(), &TFormMessreihe::ReiheBeendet);
+  Starten();
+  ASSERT_TRUE(fenster->Laeuft());
+  fenster->close();
+  werk.Freigeben(-1);  // a run already begun ends, and nothing after it
+  ASSERT_TRUE(beendet.wait(10000));
+  EXPECT_LE(werk.laeufe.load(), 1);
+  EXPECT_TRUE(fenster->TabellePunkte->rowCount() == 0);
+  EXPECT_EQ(sperre.Belegt(), Messsperre::Halter::Keiner);
+}
+
 TEST_F(MessreiheFensterTest, BothExportsWriteFilesThatLoad) {
   fenster->MesswerkSetzen(&werk);
   werk.Freigeben(-1);

@@ -329,6 +329,10 @@ TEST(MessreiheTest, ProgressKnowsTheRestOnceEveryMethodHasAPoint) {
   // Two points of 2 s each (one timed, one counted run) at 2000, quadratic from one point: 8 s.
   ASSERT_TRUE(protokoll.staende[2].rest);
   EXPECT_NEAR(*protokoll.staende[2].rest, 16, 1e-9);
+  // By points while the rest is unknown; then by time, and the made-up
+  // seconds pass in no time, so the share by time would fall back to 0.
+  EXPECT_DOUBLE_EQ(protokoll.staende[1].anteil, 0.25);
+  EXPECT_DOUBLE_EQ(protokoll.staende[2].anteil, 0.25);
   EXPECT_EQ(protokoll.staende[3].methode, Methode::Quick);
   EXPECT_EQ(protokoll.staende[3].anzahl, 2000);
 }
