@@ -7,7 +7,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix}
 if(NOT ergebnis EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${ergebnis}")
 endif()
-foreach(datei bin/velmora share/applications/org.example.Velmora.desktop
+foreach(datei bin/velmora bin/velmora-messreihe share/applications/org.example.Velmora.desktop
               share/icons/hicolor/256x256/apps/velmora.png)
   if(NOT EXISTS ${prefix}/${datei})
     message(FATAL_ERROR "missing after install: ${datei}")
