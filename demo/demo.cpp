@@ -1,5 +1,6 @@
 #include "demo.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -20,6 +21,8 @@ class KeinFenster : public DemoFenster {
   void SortierInfoSetzen(const std::string&) override {}
   void WeiterFreigeben(bool) override {}
   void AbbruchFreigeben(bool) override {}
+  void ZurueckFreigeben(bool) override {}
+  void AnzeigeSetzen(const DemoAnzeige&) override {}
 };
 
 KeinFenster& OhneFenster() {
@@ -39,17 +42,97 @@ uint8_t Byte(int32_t stelle) {
   return static_cast<uint8_t>(stelle);
 }
 
+bool HatLabel(uint8_t index) {
+  return index >= 1 && index <= 8;
+}
+
 }  // namespace
 
+// Keeps the picture the model has drawn and passes every call on.
+class tsortdemo::Mitschrift : public DemoFenster {
+ public:
+  explicit Mitschrift(const tsortdemo& demo) : demo_(demo) {}
+
+  // A new window shows its starting picture.
+  void ZielSetzen(DemoFenster* ziel) {
+    ziel_ = ziel ? ziel : &OhneFenster();
+    bild_ = DemoAnzeige{};
+  }
+  const DemoAnzeige& Bild() const { return bild_; }
+
+  void RechteckZeichnen(int32_t index, int32_t wert, Farbe farbe) override {
+    bild_.balken[static_cast<size_t>(index + 1)] = {wert, wert, farbe, true};
+    ziel_->RechteckZeichnen(index, wert, farbe);
+  }
+  void FeldZeigen(Farbe farbe) override {
+    bild_.balken[0].hoehe = 0;
+    bild_.balken[1].hoehe = 0;
+    for (int32_t i = 1; i <= 8; ++i) {
+      BalkenBild& balken = bild_.balken[static_cast<size_t>(i + 1)];
+      if (farbe == Farbe::Flaeche) {
+        balken.hoehe = 0;
+      } else {
+        balken = {demo_.Feld[i], demo_.Feld[i], farbe, true};
+      }
+    }
+    ziel_->FeldZeigen(farbe);
+  }
+  void IndexFaerben(uint8_t index, Farbe farbe) override {
+    if (HatLabel(index)) bild_.labels[index - 1u] = farbe;
+    ziel_->IndexFaerben(index, farbe);
+  }
+  void IndizesFaerben(uint8_t erster, uint8_t zweiter) override {
+    IndizesFaerbenMit(erster, zweiter, [this](uint8_t index, Farbe farbe) {
+      if (HatLabel(index)) bild_.labels[index - 1u] = farbe;
+    });
+    ziel_->IndizesFaerben(erster, zweiter);
+  }
+  void MeldungLeeren() override {
+    bild_.meldung.clear();
+    ziel_->MeldungLeeren();
+  }
+  void MeldungZeileHinzufuegen(const std::string& zeile) override {
+    bild_.meldung.push_back(zeile);
+    ziel_->MeldungZeileHinzufuegen(zeile);
+  }
+  void SortierInfoSetzen(const std::string& text) override {
+    bild_.sortierInfo = text;
+    ziel_->SortierInfoSetzen(text);
+  }
+  void WeiterFreigeben(bool an) override {
+    bild_.weiter = an;
+    ziel_->WeiterFreigeben(an);
+  }
+  void AbbruchFreigeben(bool an) override {
+    bild_.abbruch = an;
+    ziel_->AbbruchFreigeben(an);
+  }
+  void ZurueckFreigeben(bool an) override { ziel_->ZurueckFreigeben(an); }
+  void AnzeigeSetzen(const DemoAnzeige& anzeige) override {
+    bild_ = anzeige;
+    ziel_->AnzeigeSetzen(anzeige);
+  }
+
+ private:
+  const tsortdemo& demo_;
+  DemoFenster* ziel_ = &OhneFenster();
+  DemoAnzeige bild_;
+};
+
 tsortdemo::tsortdemo()
-    : fenster_(&OhneFenster()),
+    : mitschrift_(std::make_unique<Mitschrift>(*this)),
+      fenster_(mitschrift_.get()),
       eigenerZufall_(static_cast<std::minstd_rand::result_type>(
           std::chrono::system_clock::now().time_since_epoch().count())) {}
 
 tsortdemo::~tsortdemo() = default;
 
 void tsortdemo::FensterSetzen(DemoFenster* fenster) {
-  fenster_ = fenster ? fenster : &OhneFenster();
+  mitschrift_->ZielSetzen(fenster);
+}
+
+const DemoAnzeige& tsortdemo::Anzeige() const {
+  return mitschrift_->Bild();
 }
 
 void tsortdemo::ZufallSetzen(std::function<uint32_t(uint32_t)> zufall) {
@@ -69,6 +152,7 @@ void tsortdemo::Zuruecksetzen() {
 
 void tsortdemo::FeldZufaellig() {
   Zuruecksetzen();
+  eigeneZahlen_.reset();
   for (int32_t k = 1; k <= 8; ++k) {
     uint32_t r;
     if (zufall_) {
@@ -82,18 +166,117 @@ void tsortdemo::FeldZufaellig() {
 
 void tsortdemo::FeldAufsteigend() {
   Zuruecksetzen();
+  eigeneZahlen_.reset();
   for (int32_t k = 1; k <= 8; ++k) Feld[k] = static_cast<uint8_t>(10 * k);
 }
 
 void tsortdemo::FeldAbsteigend() {
   Zuruecksetzen();
+  eigeneZahlen_.reset();
   for (int32_t k = 1; k <= 8; ++k) Feld[k] = static_cast<uint8_t>((9 - k) * 10);
 }
 
 void tsortdemo::FeldSchlechtesterFall() {
   Zuruecksetzen();
+  eigeneZahlen_.reset();
   constexpr uint8_t kWerte[8] = {20, 40, 60, 80, 10, 50, 30, 70};
   for (int32_t k = 1; k <= 8; ++k) Feld[k] = kWerte[k - 1];
+}
+
+namespace {
+
+std::array<uint8_t, 8> Hoehen(const std::array<uint16_t, 8>& zahlen) {
+  std::array<std::optional<uint16_t>, 8> alle;
+  std::copy(zahlen.begin(), zahlen.end(), alle.begin());
+  return HoehenNachRang(alle);
+}
+
+}  // namespace
+
+void tsortdemo::FeldEigeneWerte(const std::array<uint16_t, 8>& zahlen) {
+  Zuruecksetzen();
+  const std::array<uint8_t, 8> hoehen = Hoehen(zahlen);
+  for (int32_t k = 1; k <= 8; ++k) Feld[k] = hoehen[static_cast<size_t>(k - 1)];
+  eigeneZahlen_ = zahlen;
+}
+
+std::optional<uint16_t> tsortdemo::EigenerWert(int32_t hoehe) const {
+  if (!eigeneZahlen_) return std::nullopt;
+  const std::array<uint8_t, 8> hoehen = Hoehen(*eigeneZahlen_);
+  for (size_t k = 0; k < 8; ++k) {
+    if (hoehen[k] == hoehe) return (*eigeneZahlen_)[k];
+  }
+  return std::nullopt;
+}
+
+// ---- The class's own numbers ------------------------------------------------
+
+namespace {
+
+bool NurZiffern(const std::string& text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char z) { return z >= '0' && z <= '9'; });
+}
+
+}  // namespace
+
+std::optional<uint16_t> EigenenWertLesen(const std::string& roh, std::string* grund) {
+  const auto leer = [](char z) { return z == ' ' || z == '\t'; };
+  size_t anfang = 0;
+  size_t ende = roh.size();
+  while (anfang < ende && leer(roh[anfang])) ++anfang;
+  while (ende > anfang && leer(roh[ende - 1])) --ende;
+  const std::string text = roh.substr(anfang, ende - anfang);
+
+  std::string warum;
+  if (text.empty()) {
+    warum = "Es ist keine Zahl eingetragen.";
+  } else if (text[0] == '-' && NurZiffern(text.substr(1))) {
+    warum = text + " ist kleiner als 0.";
+  } else if (!NurZiffern(text)) {
+    warum = "„" + text + "“ ist keine ganze Zahl.";
+  } else {
+    // Leading zeros count for nothing; beyond them, more than four digits
+    // are too many, so no number is read that could overflow.
+    const std::string ziffern = text.substr(std::min(text.find_first_not_of('0'), text.size() - 1));
+    if (ziffern.size() <= 4) return static_cast<uint16_t>(std::stoi(ziffern));
+    warum = text + " ist größer als 9999.";
+  }
+  if (grund) *grund = warum;
+  return std::nullopt;
+}
+
+EigeneWerteErgebnis EigeneWerteLesen(const std::array<std::string, 8>& texte) {
+  EigeneWerteErgebnis ergebnis;
+  for (size_t k = 0; k < 8; ++k) {
+    std::string grund;
+    const std::optional<uint16_t> zahl = EigenenWertLesen(texte[k], &grund);
+    if (!zahl) {
+      ergebnis.fehler = "Wert " + std::to_string(k + 1) + ": " + grund +
+                        " Erlaubt sind ganze Zahlen von 0 bis 9999.";
+      ergebnis.feld = static_cast<int>(k + 1);
+      return ergebnis;
+    }
+    ergebnis.zahlen[k] = *zahl;
+  }
+  return ergebnis;
+}
+
+std::array<uint8_t, 8> HoehenNachRang(const std::array<std::optional<uint16_t>, 8>& zahlen) {
+  std::vector<uint16_t> verschieden;
+  for (const std::optional<uint16_t>& zahl : zahlen) {
+    if (zahl) verschieden.push_back(*zahl);
+  }
+  std::sort(verschieden.begin(), verschieden.end());
+  verschieden.erase(std::unique(verschieden.begin(), verschieden.end()), verschieden.end());
+  std::array<uint8_t, 8> hoehen{};
+  for (size_t k = 0; k < 8; ++k) {
+    if (!zahlen[k]) continue;
+    const auto rang =
+        std::lower_bound(verschieden.begin(), verschieden.end(), *zahlen[k]) - verschieden.begin();
+    hoehen[k] = static_cast<uint8_t>(10 * (rang + 1));
+  }
+  return hoehen;
 }
 
 // ---- Narration --------------------------------------------------------------
@@ -251,6 +434,7 @@ void tsortdemo::TauschSchritt(int32_t phase, uint8_t a, uint8_t b) {
 // ---- Starts -----------------------------------------------------------------
 
 void tsortdemo::Starten(char verfahren, const char* name) {
+  HistorieLeeren();
   Verfahren = verfahren;
   fenster_->SortierInfoSetzen(name);
   fenster_->FeldZeigen(Farbe::Schwarz);
@@ -636,8 +820,11 @@ void tsortdemo::Weiter() {
   if (Fertig) {
     FensterLeeren();
     if (Verfahren == 'Q') Stapel.reset();
+    HistorieLeeren();
     return;
   }
+  historie_.push_back(Stand{ZustandFelder(), Stapel ? Stapel->copy() : nullptr, Anzeige()});
+  fenster_->ZurueckFreigeben(true);
   switch (Verfahren) {
     case 'B':
       // The pass over positions 1 and 2 ends the demonstration whether or not it exchanged.
@@ -674,9 +861,34 @@ void tsortdemo::Weiter() {
 }
 
 void tsortdemo::Abbrechen() {
+  HistorieLeeren();
   FensterLeeren();
   if (Verfahren == 'Q') {
     Stapel.reset();
     for (int32_t k = 1; k <= 8; ++k) fenster_->IndexFaerben(Byte(k), Farbe::Schwarz);
   }
+}
+
+// ---- Step back --------------------------------------------------------------
+
+void tsortdemo::HistorieLeeren() {
+  historie_.clear();
+  fenster_->ZurueckFreigeben(false);
+}
+
+std::tuple<DemoFeld&, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&,
+           int32_t&, int32_t&, bool&, bool&, char&>
+tsortdemo::ZustandFelder() {
+  return std::tie(Feld, Zuweisungen, Vergleiche, Lauf, Grenze, Schritt, MinStelle, Links, Rechts,
+                  LaufRechts, Fertig, Vertauscht, Verfahren);
+}
+
+void tsortdemo::SchrittZurueck() {
+  if (historie_.empty()) return;
+  Stand& stand = historie_.back();
+  ZustandFelder() = stand.zustand;
+  Stapel = std::move(stand.stapel);
+  fenster_->AnzeigeSetzen(stand.anzeige);
+  historie_.pop_back();
+  fenster_->ZurueckFreigeben(!historie_.empty());
 }

@@ -1,6 +1,7 @@
 #include "main2.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
@@ -11,8 +12,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QTimer>
+#include <QWindow>
 
+#include "eigenewerte.h"
 #include "main2_namen.h"
+#include "schrift.h"
 
 namespace {
 
@@ -28,15 +34,10 @@ QFont Systemschrift() {
 }
 
 // Buttons, memo and menu were set in an 8-point sans serif (11 pixels on a
-// 96-dpi screen); a regular sans serif of 11 pixels keeps their texts within
-// the 75 × 25 buttons.
+// 96-dpi screen): the program's narrow font of 11 pixels, regular weight set
+// explicitly, or it would be inherited from the bold window font.
 QFont Steuerschrift() {
-  QFont schrift(QStringLiteral("Sans Serif"));
-  schrift.setStyleHint(QFont::SansSerif);
-  schrift.setPixelSize(11);
-  // Set explicitly, or the weight would be inherited from the bold window font.
-  schrift.setBold(false);
-  return schrift;
+  return Programmschrift(11, false);
 }
 
 // Qt knows no colour for the frame of the active window; this is the light
@@ -50,6 +51,45 @@ constexpr int kInnenHoehe = 366;
 
 constexpr int kBoxBreite = 41;
 constexpr int kBoxHoehe = 105;
+// Where a bar stands before its first drawing: height 0, top 95, white.
+constexpr int kStartOben = 95;
+
+// The tempi of automatic play, in milliseconds per press.
+constexpr int kLangsam = 1500;
+constexpr int kMittel = 700;
+constexpr int kSchnell = 250;
+
+// Icon and text must fit inside the button's frame with air on both sides:
+// where the font is too wide, the icon gets smaller first, then the letters
+// move closer together.
+void Einpassen(QPushButton* knopf) {
+  QStyleOptionButton option;
+  option.initFrom(knopf);
+  option.text = knopf->text();
+  option.icon = knopf->icon();
+  if (knopf->isDefault()) option.features |= QStyleOptionButton::DefaultButton;
+  if (knopf->autoDefault() || knopf->isDefault()) {
+    option.features |= QStyleOptionButton::AutoDefaultButton;
+  }
+  const QRect inhalt =
+      knopf->style()->subElementRect(QStyle::SE_PushButtonContents, &option, knopf);
+  // The styles put 4 pixels between icon and text; 3 more on each side keep
+  // the outermost pixels off the frame's edge and its shading.
+  constexpr int kAbstand = 4;
+  constexpr int kLuft = 3;
+  const int platz = inhalt.width() - 2 * kLuft;
+  QFont schrift = knopf->font();
+  int symbol = knopf->iconSize().width();
+  const auto breite = [&] {
+    return symbol + kAbstand + QFontMetrics(schrift).horizontalAdvance(knopf->text());
+  };
+  while (breite() > platz && symbol > 12) --symbol;
+  for (int prozent = 99; breite() > platz && prozent >= 85; --prozent) {
+    schrift.setLetterSpacing(QFont::PercentageSpacing, prozent);
+  }
+  knopf->setIconSize(QSize(symbol, symbol));
+  knopf->setFont(schrift);
+}
 
 QPushButton* Schrittknopf(QWidget* eltern, const QString& text, QStyle::StandardPixmap symbol,
                           int links, int oben) {
@@ -146,19 +186,26 @@ TForm2::TForm2(tsortdemo& demo, QWidget* hauptfenster)
     Labels[k] = label;
   }
 
+  labelStartFarbe_ = Labels[2]->palette().color(QPalette::WindowText);
+
   BitBtnWeiter = Schrittknopf(PanelDemo, QStringLiteral("OK"), QStyle::SP_DialogOkButton, 16, 144);
   // Drawn as the default button; Enter reaches it through keyPressEvent.
   BitBtnWeiter->setDefault(true);
+  Einpassen(BitBtnWeiter);
   connect(BitBtnWeiter, &QPushButton::clicked, this, &TForm2::BitBtnWeiterClick);
   BitBtnAbbruch =
       Schrittknopf(PanelDemo, QStringLiteral("Abbrechen"), QStyle::SP_DialogCancelButton, 112, 144);
+  Einpassen(BitBtnAbbruch);
   connect(BitBtnAbbruch, &QPushButton::clicked, this, &TForm2::BitBtnAbbruchClick);
 
   Meldung = new QPlainTextEdit(innen);
   Meldung->setGeometry(8, 272, 481, 65);
   Meldung->setFont(Steuerschrift());
   Meldung->setReadOnly(true);
-  Meldung->setFocusPolicy(Qt::NoFocus);
+  // Tab passes it by; a click focuses it, so that its text can be selected
+  // and copied with the keyboard.
+  Meldung->setFocusPolicy(Qt::ClickFocus);
+  Meldung->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   Meldung->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Meldung->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   {
@@ -167,12 +214,24 @@ TForm2::TForm2(tsortdemo& demo, QWidget* hauptfenster)
     Meldung->setPalette(p);
   }
 
+  Automatik = new QTimer(this);
+  Automatik->setInterval(kMittel);
+  connect(Automatik, &QTimer::timeout, this, &TForm2::AutomatikTakt);
+
+  EigeneWerteDialog = new TEigeneWerte(this);
+  connect(EigeneWerteDialog, &QDialog::accepted, this, &TForm2::EigeneWerteStarten);
+
   MenueAnlegen();
+  AblaufAnlegen();
   Form2Benennen(*this);
 
   resize(kInnenBreite, kInnenHoehe + menuBar()->sizeHint().height());
   move(171, 97);
   demo_.FensterSetzen(this);
+
+  // However activation gets to another window of the program, directly from
+  // here or by way of another program, this window steps aside.
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, &TForm2::FensterAktiviert);
 }
 
 void TForm2::MenueAnlegen() {
@@ -226,6 +285,57 @@ void TForm2::MenueAnlegen() {
   SchlechtesterFallQuick =
       eintrag(QuickSort, "SchlechtesterFallQuick", QStringLiteral("&Schlechtester Fall"),
               &TForm2::SchlechtesterFallQuickClick);
+
+  struct Eigene {
+    QMenu* menue;
+    const char* name;
+    char verfahren;
+  };
+  const Eigene eigene[4] = {{BubbleSort, "EigeneWerteBubble", 'B'},
+                            {SelectionSort, "EigeneWerteSelection", 'S'},
+                            {InsertionSort, "EigeneWerteInsertion", 'I'},
+                            {QuickSort, "EigeneWerteQuick", 'Q'}};
+  for (size_t k = 0; k < 4; ++k) {
+    QAction* aktion = eigene[k].menue->addAction(QStringLiteral("&Eigene Werte …"));
+    aktion->setObjectName(QString::fromLatin1(eigene[k].name));
+    const char verfahren = eigene[k].verfahren;
+    connect(aktion, &QAction::triggered, this, [this, verfahren] { EigeneWerteClick(verfahren); });
+    EigeneWerte[k] = aktion;
+  }
+}
+
+void TForm2::AblaufAnlegen() {
+  Ablauf = menuBar()->addMenu(QStringLiteral("&Ablauf"));
+  Ablauf->setObjectName(QStringLiteral("Ablauf"));
+
+  SchrittZurueck = Ablauf->addAction(QStringLiteral("Schritt &zurück"));
+  SchrittZurueck->setObjectName(QStringLiteral("SchrittZurueck"));
+  SchrittZurueck->setShortcut(QKeySequence(Qt::Key_Backspace));
+  SchrittZurueck->setEnabled(false);
+  connect(SchrittZurueck, &QAction::triggered, this, &TForm2::SchrittZurueckClick);
+
+  Automatisch = Ablauf->addAction(QStringLiteral("&Automatisch"));
+  Automatisch->setObjectName(QStringLiteral("Automatisch"));
+  Automatisch->setCheckable(true);
+  Automatisch->setShortcut(QKeySequence(Qt::Key_Space));
+  Automatisch->setEnabled(false);
+  connect(Automatisch, &QAction::toggled, this, &TForm2::AutomatischClick);
+
+  Tempo = Ablauf->addMenu(QStringLiteral("&Tempo"));
+  Tempo->setObjectName(QStringLiteral("Tempo"));
+  auto* gruppe = new QActionGroup(this);
+  auto tempo = [this, gruppe](const char* name, const QString& text, int ms) {
+    QAction* aktion = Tempo->addAction(text);
+    aktion->setObjectName(QString::fromLatin1(name));
+    aktion->setCheckable(true);
+    gruppe->addAction(aktion);
+    connect(aktion, &QAction::triggered, this, [this, ms] { Automatik->setInterval(ms); });
+    return aktion;
+  };
+  TempoLangsam = tempo("TempoLangsam", QStringLiteral("langsam"), kLangsam);
+  TempoMittel = tempo("TempoMittel", QStringLiteral("mittel"), kMittel);
+  TempoSchnell = tempo("TempoSchnell", QStringLiteral("schnell"), kSchnell);
+  TempoMittel->setChecked(true);
 }
 
 QColor TForm2::Farbwert(Farbe farbe) const {
@@ -250,13 +360,21 @@ QColor TForm2::Farbwert(Farbe farbe) const {
 
 // ---- Bar display ------------------------------------------------------------
 
-void TForm2::RechteckZeichnen(int32_t index, int32_t wert, Farbe farbe) {
+void TForm2::BalkenSetzen(int32_t index, int32_t wert, int32_t hoehe, Farbe farbe) {
   // Every bar stands on one base line, 5 pixels above the bottom of its box.
   const int basis = GroupBoxen[2]->height() - 5;
   TRechteck* form = Rechtecke[static_cast<size_t>(index + 1)];
-  form->setGeometry(form->x(), basis - wert, form->width(), wert);
+  form->setGeometry(form->x(), basis - wert, form->width(), hoehe);
   form->FarbeSetzen(Farbwert(farbe));
-  BalkenBeschreiben(*this, index, wert, farbe);
+  // With the class's own numbers, a bar tells which number it stands for.
+  const std::optional<uint16_t> zahl = demo_.EigenerWert(wert);
+  form->setToolTip(zahl ? QString::number(*zahl) : QString());
+  // A hidden bar is heard as one.
+  BalkenBeschreiben(*this, index, hoehe, hoehe > 0 ? farbe : Farbe::Flaeche);
+}
+
+void TForm2::RechteckZeichnen(int32_t index, int32_t wert, Farbe farbe) {
+  BalkenSetzen(index, wert, wert, farbe);
 }
 
 void TForm2::FeldZeigen(Farbe farbe) {
@@ -285,15 +403,8 @@ void TForm2::IndexFaerben(uint8_t index, Farbe farbe) {
 }
 
 void TForm2::IndizesFaerben(uint8_t erster, uint8_t zweiter) {
-  // Byte arithmetic, as the positions come: 0 and 9 have no label.
-  IndexFaerben(static_cast<uint8_t>(erster - 1), Farbe::Schwarz);
-  IndexFaerben(static_cast<uint8_t>(zweiter + 1), Farbe::Schwarz);
-  if (erster == zweiter) {
-    IndexFaerben(zweiter, Farbe::Oliv);
-  } else {
-    IndexFaerben(erster, Farbe::Gelb);
-    IndexFaerben(zweiter, Farbe::Hellgruen);
-  }
+  IndizesFaerbenMit(erster, zweiter,
+                    [this](uint8_t index, Farbe farbe) { IndexFaerben(index, farbe); });
 }
 
 // ---- Memo, label, buttons ---------------------------------------------------
@@ -317,10 +428,50 @@ void TForm2::SortierInfoSetzen(const std::string& text) {
 
 void TForm2::WeiterFreigeben(bool an) {
   BitBtnWeiter->setEnabled(an);
+  // Automatic play presses OK, so it goes only where OK goes.
+  if (!an) AutomatikAnhalten();
+  Automatisch->setEnabled(an);
 }
 
 void TForm2::AbbruchFreigeben(bool an) {
   BitBtnAbbruch->setEnabled(an);
+}
+
+void TForm2::ZurueckFreigeben(bool an) {
+  SchrittZurueck->setEnabled(an);
+}
+
+void TForm2::AnzeigeSetzen(const DemoAnzeige& anzeige) {
+  for (size_t k = 0; k < 10; ++k) {
+    const int32_t stelle = static_cast<int32_t>(k) - 1;
+    const BalkenBild& bild = anzeige.balken[k];
+    if (bild.gezeichnet) {
+      BalkenSetzen(stelle, bild.wert, bild.hoehe, bild.farbe);
+    } else {
+      Rechtecke[k]->setGeometry(Rechtecke[k]->x(), kStartOben, Rechtecke[k]->width(), 0);
+      Rechtecke[k]->FarbeSetzen(Qt::white);
+      Rechtecke[k]->setToolTip(QString());
+      BalkenBeschreiben(*this, stelle, 0, Farbe::Flaeche);
+    }
+  }
+  for (uint8_t index = 1; index <= 8; ++index) {
+    const std::optional<Farbe>& farbe = anzeige.labels[index - 1u];
+    if (farbe) {
+      IndexFaerben(index, *farbe);
+    } else {
+      // Never coloured: the text colour the label started with.
+      QLabel* label = Labels[static_cast<size_t>(index) + 1];
+      QPalette p = label->palette();
+      p.setColor(QPalette::WindowText, labelStartFarbe_);
+      label->setPalette(p);
+      IndexBeschreiben(*this, index, Farbe::Schwarz);
+    }
+  }
+  MeldungLeeren();
+  for (const std::string& zeile : anzeige.meldung) MeldungZeileHinzufuegen(zeile);
+  SortierInfoSetzen(anzeige.sortierInfo);
+  WeiterFreigeben(anzeige.weiter);
+  AbbruchFreigeben(anzeige.abbruch);
 }
 
 // ---- Window events ----------------------------------------------------------
@@ -336,13 +487,38 @@ void TForm2::ButtonZurueckClick() {
 
 void TForm2::changeEvent(QEvent* ereignis) {
   QMainWindow::changeEvent(ereignis);
-  if (ereignis->type() != QEvent::ActivationChange || isActiveWindow()) return;
-  // Another window of the program became active: step aside. Switching to
-  // another program leaves no active window here and keeps this one open.
-  // A menu that takes activation (some platforms let popups have it) is no
-  // reason to go either.
-  QWidget* aktiv = QApplication::activeWindow();
-  if (aktiv && aktiv != this && aktiv->windowType() != Qt::Popup) hide();
+  if (ereignis->type() == QEvent::ActivationChange && isActiveWindow()) warAktiv_ = true;
+}
+
+void TForm2::showEvent(QShowEvent* ereignis) {
+  warAktiv_ = false;
+  QMainWindow::showEvent(ereignis);
+}
+
+void TForm2::FensterAktiviert(QWindow* fenster) {
+  // Switching to another program leaves no window of this one active and
+  // keeps this window open. Until this window has been active once since it
+  // was shown, an activation still on its way to the window that showed it
+  // is no reason to go either.
+  if (!fenster || !isVisible() || !warAktiv_ || fenster == windowHandle()) return;
+  QWidget* aktiv = nullptr;
+  for (QWidget* oben : QApplication::topLevelWidgets()) {
+    if (oben->windowHandle() == fenster) aktiv = oben;
+  }
+  if (aktiv) {
+    // A menu that takes activation (some platforms let popups have it) is no
+    // reason to go, nor is a dialog of this window.
+    if (aktiv->windowType() == Qt::Popup || aktiv->windowType() == Qt::ToolTip) return;
+    for (QWidget* w = aktiv; w; w = w->parentWidget()) {
+      if (w == this) return;
+    }
+  }
+  hide();
+}
+
+void TForm2::hideEvent(QHideEvent* ereignis) {
+  AutomatikAnhalten();
+  QMainWindow::hideEvent(ereignis);
 }
 
 void TForm2::keyPressEvent(QKeyEvent* ereignis) {
@@ -356,69 +532,143 @@ void TForm2::keyPressEvent(QKeyEvent* ereignis) {
   QMainWindow::keyPressEvent(ereignis);
 }
 
+// ---- Step buttons and automatic play -----------------------------------------
+
+void TForm2::BitBtnWeiterClick() {
+  AutomatikAnhalten();
+  demo_.Weiter();
+}
+
+void TForm2::BitBtnAbbruchClick() {
+  AutomatikAnhalten();
+  demo_.Abbrechen();
+}
+
+void TForm2::SchrittZurueckClick() {
+  // Going back while the timer goes forward would fight it: back wins.
+  AutomatikAnhalten();
+  demo_.SchrittZurueck();
+}
+
+void TForm2::AutomatischClick(bool an) {
+  if (!an) {
+    Automatik->stop();
+    return;
+  }
+  // Nothing to play, or only the clearing press left: play does not start.
+  if (!BitBtnWeiter->isEnabled() || demo_.Fertig) {
+    Automatisch->setChecked(false);
+    return;
+  }
+  Automatik->start();
+}
+
+void TForm2::AutomatikTakt() {
+  if (!BitBtnWeiter->isEnabled() || demo_.Fertig) {
+    AutomatikAnhalten();
+    return;
+  }
+  demo_.Weiter();
+  // It stops at the final message and leaves the clearing press to the user.
+  if (demo_.Fertig) AutomatikAnhalten();
+}
+
+void TForm2::AutomatikAnhalten() {
+  Automatik->stop();
+  Automatisch->setChecked(false);
+}
+
+// ---- The class's own numbers --------------------------------------------------
+
+void TForm2::EigeneWerteClick(char verfahren) {
+  AutomatikAnhalten();
+  eigeneWerteVerfahren_ = verfahren;
+  const char* name = verfahren == 'S'   ? "Selection-Sort"
+                     : verfahren == 'I' ? "Insertion-Sort"
+                     : verfahren == 'Q' ? "Quick-Sort"
+                                        : "Bubble-Sort";
+  EigeneWerteDialog->Vorbereiten(QString::fromLatin1(name));
+  EigeneWerteDialog->show();
+  EigeneWerteDialog->raise();
+  EigeneWerteDialog->activateWindow();
+}
+
+void TForm2::EigeneWerteStarten() {
+  AutomatikAnhalten();
+  demo_.FeldEigeneWerte(EigeneWerteDialog->Zahlen());
+  switch (eigeneWerteVerfahren_) {
+    case 'S':
+      demo_.SelectionSortStarten();
+      break;
+    case 'I':
+      demo_.InsertionSortStarten();
+      break;
+    case 'Q':
+      demo_.QuickSortStarten();
+      break;
+    default:
+      demo_.BubbleSortStarten();
+      break;
+  }
+}
+
 // ---- Menu -------------------------------------------------------------------
 
+void TForm2::MenueStart(void (tsortdemo::*fuellen)(), void (tsortdemo::*starten)()) {
+  // A start from the menu ends automatic play.
+  AutomatikAnhalten();
+  (demo_.*fuellen)();
+  (demo_.*starten)();
+}
+
 void TForm2::ZuflligBubbleClick() {
-  demo_.FeldZufaellig();
-  demo_.BubbleSortStarten();
+  MenueStart(&tsortdemo::FeldZufaellig, &tsortdemo::BubbleSortStarten);
 }
 
 void TForm2::AufsteigendBubbleClick() {
-  demo_.FeldAufsteigend();
-  demo_.BubbleSortStarten();
+  MenueStart(&tsortdemo::FeldAufsteigend, &tsortdemo::BubbleSortStarten);
 }
 
 void TForm2::absteigendBubbleClick() {
-  demo_.FeldAbsteigend();
-  demo_.BubbleSortStarten();
+  MenueStart(&tsortdemo::FeldAbsteigend, &tsortdemo::BubbleSortStarten);
 }
 
 void TForm2::ZuflligSelectionClick() {
-  demo_.FeldZufaellig();
-  demo_.SelectionSortStarten();
+  MenueStart(&tsortdemo::FeldZufaellig, &tsortdemo::SelectionSortStarten);
 }
 
 void TForm2::AufsteigendSelectionClick() {
-  demo_.FeldAufsteigend();
-  demo_.SelectionSortStarten();
+  MenueStart(&tsortdemo::FeldAufsteigend, &tsortdemo::SelectionSortStarten);
 }
 
 void TForm2::AbsteigendSelectionClick() {
-  demo_.FeldAbsteigend();
-  demo_.SelectionSortStarten();
+  MenueStart(&tsortdemo::FeldAbsteigend, &tsortdemo::SelectionSortStarten);
 }
 
 void TForm2::Zufllig3Click() {
-  demo_.FeldZufaellig();
-  demo_.InsertionSortStarten();
+  MenueStart(&tsortdemo::FeldZufaellig, &tsortdemo::InsertionSortStarten);
 }
 
 void TForm2::AufsteigendInsertionClick() {
-  demo_.FeldAufsteigend();
-  demo_.InsertionSortStarten();
+  MenueStart(&tsortdemo::FeldAufsteigend, &tsortdemo::InsertionSortStarten);
 }
 
 void TForm2::AbsteigendInsertionClick() {
-  demo_.FeldAbsteigend();
-  demo_.InsertionSortStarten();
+  MenueStart(&tsortdemo::FeldAbsteigend, &tsortdemo::InsertionSortStarten);
 }
 
 void TForm2::ZuflligQuickClick() {
-  demo_.FeldZufaellig();
-  demo_.QuickSortStarten();
+  MenueStart(&tsortdemo::FeldZufaellig, &tsortdemo::QuickSortStarten);
 }
 
 void TForm2::AufsteigendQuickClick() {
-  demo_.FeldAufsteigend();
-  demo_.QuickSortStarten();
+  MenueStart(&tsortdemo::FeldAufsteigend, &tsortdemo::QuickSortStarten);
 }
 
 void TForm2::AbsteigendQuickClick() {
-  demo_.FeldAbsteigend();
-  demo_.QuickSortStarten();
+  MenueStart(&tsortdemo::FeldAbsteigend, &tsortdemo::QuickSortStarten);
 }
 
 void TForm2::SchlechtesterFallQuickClick() {
-  demo_.FeldSchlechtesterFall();
-  demo_.QuickSortStarten();
+  MenueStart(&tsortdemo::FeldSchlechtesterFall, &tsortdemo::QuickSortStarten);
 }

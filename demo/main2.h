@@ -8,11 +8,15 @@
 #include "demo.h"
 
 class QAction;
+class QActionGroup;
 class QGroupBox;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
+class QWindow;
+class TEigeneWerte;
 
 // A rectangle shape: solid fill in its colour with a 1-pixel black outline.
 class TRechteck : public QWidget {
@@ -49,11 +53,18 @@ class TForm2 : public QMainWindow, public DemoFenster {
   void SortierInfoSetzen(const std::string& text) override;
   void WeiterFreigeben(bool an) override;
   void AbbruchFreigeben(bool an) override;
+  void ZurueckFreigeben(bool an) override;
+  void AnzeigeSetzen(const DemoAnzeige& anzeige) override;
 
   // Handlers, public so that tests can call them like a click.
   void ButtonZurueckClick();
-  void BitBtnWeiterClick() { demo_.Weiter(); }
-  void BitBtnAbbruchClick() { demo_.Abbrechen(); }
+  void BitBtnWeiterClick();
+  void BitBtnAbbruchClick();
+  void SchrittZurueckClick();
+  void AutomatischClick(bool an);
+  // Opens the dialog for the class's own numbers; verfahren is 'B', 'S', 'I'
+  // or 'Q', the method that starts on them.
+  void EigeneWerteClick(char verfahren);
   void ZuflligBubbleClick();
   void AufsteigendBubbleClick();
   void absteigendBubbleClick();
@@ -98,14 +109,41 @@ class TForm2 : public QMainWindow, public DemoFenster {
   QAction* AufsteigendQuick;
   QAction* AbsteigendQuick;
   QAction* SchlechtesterFallQuick;
+  // The last entry of each method's menu, in the order of the menus.
+  std::array<QAction*, 4> EigeneWerte;
+
+  QMenu* Ablauf;
+  QAction* SchrittZurueck;
+  QAction* Automatisch;
+  QMenu* Tempo;
+  QAction* TempoLangsam;
+  QAction* TempoMittel;
+  QAction* TempoSchnell;
+  // Presses OK at the chosen tempo while "Automatisch" is on.
+  QTimer* Automatik;
+  TEigeneWerte* EigeneWerteDialog;
 
  protected:
   void changeEvent(QEvent* ereignis) override;
   void keyPressEvent(QKeyEvent* ereignis) override;
+  void showEvent(QShowEvent* ereignis) override;
+  void hideEvent(QHideEvent* ereignis) override;
 
  private:
   void MenueAnlegen();
+  void AblaufAnlegen();
+  void MenueStart(void (tsortdemo::*fuellen)(), void (tsortdemo::*starten)());
+  void AutomatikTakt();
+  void AutomatikAnhalten();
+  void EigeneWerteStarten();
+  void FensterAktiviert(QWindow* fenster);
+  // The bar of position index with this value on the base line, shown at
+  // hoehe (the value, or 0).
+  void BalkenSetzen(int32_t index, int32_t wert, int32_t hoehe, Farbe farbe);
 
   tsortdemo& demo_;
   QWidget* hauptfenster_;
+  QColor labelStartFarbe_;
+  bool warAktiv_ = false;  // active at least once since it was last shown
+  char eigeneWerteVerfahren_ = 'B';
 };

@@ -1,95 +1,8 @@
 // The real demonstration window on Qt's offscreen platform, driven with
 // QTest's mouse and key events.
-#include <gtest/gtest.h>
-
-#include <QAction>
-#include <QApplication>
-#include <QGroupBox>
-#include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTest>
-#include <random>
-
-#include "demo.h"
-#include "main2.h"
-
-// Readable failure messages for the Qt values the tests compare.
-void PrintTo(const QString& text, std::ostream* aus) {
-  *aus << '"' << text.toStdString() << '"';
-}
-void PrintTo(const QRect& r, std::ostream* aus) {
-  *aus << "QRect(" << r.x() << ", " << r.y() << ", " << r.width() << ", " << r.height() << ")";
-}
-void PrintTo(const QSize& g, std::ostream* aus) {
-  *aus << "QSize(" << g.width() << ", " << g.height() << ")";
-}
-void PrintTo(const QPoint& p, std::ostream* aus) {
-  *aus << "QPoint(" << p.x() << ", " << p.y() << ")";
-}
-void PrintTo(const QColor& f, std::ostream* aus) {
-  *aus << "QColor(" << f.red() << ", " << f.green() << ", " << f.blue() << ")";
-}
+#include "fenster_hilfen.h"
 
 namespace {
-
-// Processes events until the condition holds, at most five seconds.
-template <typename Bedingung>
-bool Warten(Bedingung bedingung) {
-  return QTest::qWaitFor(bedingung, 5000);
-}
-
-const QColor kSchwarz(0, 0, 0);
-const QColor kRot(255, 0, 0);
-const QColor kPetrol(0, 128, 128);
-const QColor kGelb(255, 255, 0);
-const QColor kHellgruen(0, 255, 0);
-const QColor kOliv(128, 128, 0);
-
-class FensterTest : public ::testing::Test {
- protected:
-  FensterTest() : form(demo, &haupt) {
-    demo.ZufallSetzen([this](uint32_t grenze) {
-      return std::uniform_int_distribution<uint32_t>(0, grenze - 1)(quelle);
-    });
-    haupt.setWindowTitle(QStringLiteral("Sortiervergleich"));
-    haupt.resize(300, 200);
-  }
-
-  void Zeigen() {
-    haupt.show();
-    form.show();
-    form.raise();
-    form.activateWindow();
-    ASSERT_TRUE(Warten([&] { return QApplication::activeWindow() == &form; }));
-  }
-
-  // Opens a menu of the bar with its access key and picks an item by its key.
-  void Menue(Qt::Key eintrag, Qt::Key punkt) {
-    QTest::keyClick(&form, eintrag, Qt::AltModifier);
-    ASSERT_TRUE(Warten([&] { return QApplication::activePopupWidget() != nullptr; }));
-    QTest::keyClick(QApplication::activePopupWidget(), punkt);
-    ASSERT_TRUE(Warten([&] { return QApplication::activePopupWidget() == nullptr; }));
-    QCoreApplication::processEvents();
-    // The offscreen platform leaves activation with the closed popup; a
-    // desktop hands it back to the window.
-    form.activateWindow();
-    ASSERT_TRUE(Warten([&] { return QApplication::activeWindow() == &form; }));
-  }
-
-  QString Memo() const { return form.Meldung->toPlainText(); }
-  TRechteck* Balken(int stelle) const { return form.Rechtecke[static_cast<size_t>(stelle + 1)]; }
-  QColor LabelFarbe(int stelle) const {
-    return form.Labels[static_cast<size_t>(stelle + 1)]->palette().color(QPalette::WindowText);
-  }
-
-  std::mt19937 quelle{7};
-  tsortdemo demo;
-  QWidget haupt;
-  TForm2 form;
-};
 
 // ---- Layout -----------------------------------------------------------------
 
@@ -108,7 +21,7 @@ TEST_F(FensterTest, LayoutInClientCoordinates) {
   EXPECT_EQ(form.PanelDemo->geometry(), QRect(8, 72, 481, 201));
   EXPECT_EQ(form.Meldung->geometry(), QRect(8, 272, 481, 65));
   EXPECT_TRUE(form.Meldung->isReadOnly());
-  EXPECT_EQ(form.Meldung->focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(form.Meldung->focusPolicy(), Qt::ClickFocus);
   EXPECT_EQ(form.Meldung->toPlainText(), QString());
 
   struct Knopf {
@@ -139,17 +52,22 @@ TEST_F(FensterTest, LayoutInClientCoordinates) {
   }
 
   const QList<QAction*> leiste = form.menuBar()->actions();
-  ASSERT_EQ(leiste.size(), 4);
+  ASSERT_EQ(leiste.size(), 5);
   const QStringList titel = {QStringLiteral("B&ubble-Sort"), QStringLiteral("&Selection-Sort"),
-                             QStringLiteral("&Insertion-Sort"), QStringLiteral("&Quick-Sort")};
+                             QStringLiteral("&Insertion-Sort"), QStringLiteral("&Quick-Sort"),
+                             QStringLiteral("&Ablauf")};
   const QStringList punkte = {QStringLiteral("&Zufällig"), QStringLiteral("&Aufsteigend"),
                               QStringLiteral("A&bsteigend"), QStringLiteral("&Schlechtester Fall")};
   for (qsizetype k = 0; k < 4; ++k) {
     EXPECT_EQ(leiste[k]->text(), titel[k]);
     const QList<QAction*> eintraege = leiste[k]->menu()->actions();
-    ASSERT_EQ(eintraege.size(), k == 3 ? 4 : 3);
-    for (qsizetype e = 0; e < eintraege.size(); ++e) EXPECT_EQ(eintraege[e]->text(), punkte[e]);
+    // The method's fills, then the class's own numbers last.
+    ASSERT_EQ(eintraege.size(), k == 3 ? 5 : 4);
+    for (qsizetype e = 0; e + 1 < eintraege.size(); ++e) EXPECT_EQ(eintraege[e]->text(), punkte[e]);
+    EXPECT_EQ(eintraege.back()->text(), QStringLiteral("&Eigene Werte …"));
+    EXPECT_EQ(eintraege.back(), form.EigeneWerte[static_cast<size_t>(k)]);
   }
+  EXPECT_EQ(leiste[4]->text(), titel[4]);
 }
 
 // ---- Bar display ------------------------------------------------------------
@@ -367,6 +285,23 @@ TEST_F(FensterTest, LosingActivationToAnotherProgramKeepsItOpen) {
   QApplication::setActiveWindow(nullptr);
   QCoreApplication::processEvents();
   EXPECT_TRUE(form.isVisible());
+}
+
+// Activation goes first to another program, then the user clicks into the
+// comparison window: the demonstration window was not the one that lost
+// activation this time, and must still step aside.
+TEST_F(FensterTest, HidesWhenTheMainWindowIsActivatedByWayOfAnotherProgram) {
+  Zeigen();
+  Menue(Qt::Key_U, Qt::Key_B);
+  QApplication::setActiveWindow(nullptr);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(form.isVisible());
+  haupt.activateWindow();
+  ASSERT_TRUE(Warten([&] { return QApplication::activeWindow() == &haupt; }));
+  EXPECT_TRUE(Warten([&] { return !form.isVisible(); }));
+  // And it comes back as it was.
+  Zeigen();
+  EXPECT_EQ(Memo(), QStringLiteral("Vergleich der Elemente 1 und 2"));
 }
 
 TEST_F(FensterTest, ZurueckHidesAndShowsTheMainWindow) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -688,6 +690,380 @@ TEST_F(DemoTest, NothingHappensWithoutAWindow) {
   EXPECT_EQ(ohne.Vergleiche, 24);
   ohne.Weiter();
   EXPECT_EQ(ohne.Stapel, nullptr);
+}
+
+// ---- Step back --------------------------------------------------------------
+
+// How the eight cells are filled before a start.
+enum class Fuellung { Aufsteigend, Absteigend, Gleich, SchlechtesterFall, Zufall, Eigene };
+
+void Fuellen(tsortdemo& demo, Fuellung fuellung, uint32_t saat) {
+  switch (fuellung) {
+    case Fuellung::Aufsteigend:
+      demo.FeldAufsteigend();
+      break;
+    case Fuellung::Absteigend:
+      demo.FeldAbsteigend();
+      break;
+    case Fuellung::Gleich:
+      demo.ZufallSetzen([](uint32_t) { return 2u; });
+      demo.FeldZufaellig();
+      break;
+    case Fuellung::SchlechtesterFall:
+      demo.FeldSchlechtesterFall();
+      break;
+    case Fuellung::Zufall: {
+      auto quelle = std::make_shared<std::mt19937>(saat);
+      demo.ZufallSetzen([quelle](uint32_t grenze) {
+        return std::uniform_int_distribution<uint32_t>(0, grenze - 1)(*quelle);
+      });
+      demo.FeldZufaellig();
+      break;
+    }
+    case Fuellung::Eigene:
+      demo.FeldEigeneWerte({4711, 12, 9999, 12, 0, 815, 4711, 3});
+      break;
+  }
+}
+
+void Starten(tsortdemo& demo, char verfahren) {
+  switch (verfahren) {
+    case 'B':
+      demo.BubbleSortStarten();
+      break;
+    case 'S':
+      demo.SelectionSortStarten();
+      break;
+    case 'I':
+      demo.InsertionSortStarten();
+      break;
+    case 'Q':
+      demo.QuickSortStarten();
+      break;
+  }
+}
+
+// One moment of a demonstration: what the window shows and what the model holds.
+struct Moment {
+  FakeFenster::Sicht sicht;
+  DemoFeld feld;
+  int32_t vergleiche;
+  int32_t zuweisungen;
+  int32_t schritt;
+  bool fertig;
+  int stapel;  // elements on the stack; -1 without a stack
+};
+
+Moment Jetzt(const tsortdemo& demo, const FakeFenster& fenster) {
+  return {fenster.Jetzt(),
+          demo.Feld,
+          demo.Vergleiche,
+          demo.Zuweisungen,
+          demo.Schritt,
+          demo.Fertig,
+          demo.Stapel ? demo.Stapel->count() : -1};
+}
+
+void ErwarteGleich(const Moment& ist, const Moment& soll, const std::string& wo) {
+  EXPECT_TRUE(ist.sicht == soll.sicht) << wo << ": the window differs";
+  EXPECT_EQ(ist.feld.zellen, soll.feld.zellen) << wo;
+  EXPECT_EQ(ist.vergleiche, soll.vergleiche) << wo;
+  EXPECT_EQ(ist.zuweisungen, soll.zuweisungen) << wo;
+  EXPECT_EQ(ist.schritt, soll.schritt) << wo;
+  EXPECT_EQ(ist.fertig, soll.fertig) << wo;
+  EXPECT_EQ(ist.stapel, soll.stapel) << wo;
+}
+
+struct Rueckfall {
+  char verfahren;
+  Fuellung fuellung;
+  uint32_t saat;  // for the random data and for the order of presses
+};
+
+std::ostream& operator<<(std::ostream& aus, const Rueckfall& r) {
+  const char* namen[] = {"ascending", "descending", "equal", "worst case", "random", "own"};
+  return aus << r.verfahren << ", " << namen[static_cast<int>(r.fuellung)] << ", seed " << r.saat;
+}
+
+class Zurueckgehen : public ::testing::TestWithParam<Rueckfall> {};
+
+// Forward presses alone give the reference: the moment after the start and
+// after every press, and the drawing calls of every press. Then a random mix
+// of forward and back presses must meet the reference at every position and
+// repeat each press's calls exactly.
+TEST_P(Zurueckgehen, AnyMixOfPressesMatchesForwardPressesAlone) {
+  const Rueckfall fall = GetParam();
+
+  tsortdemo vorbild;
+  FakeFenster vorbildFenster(vorbild);
+  vorbild.FensterSetzen(&vorbildFenster);
+  Fuellen(vorbild, fall.fuellung, fall.saat);
+  Starten(vorbild, fall.verfahren);
+  vorbildFenster.Protokoll();
+  std::vector<Moment> momente{Jetzt(vorbild, vorbildFenster)};
+  std::vector<std::vector<std::string>> aufrufe{{}};
+  while (!vorbild.Fertig) {
+    ASSERT_LT(momente.size(), 500u);
+    vorbild.Weiter();
+    momente.push_back(Jetzt(vorbild, vorbildFenster));
+    aufrufe.push_back(vorbildFenster.Protokoll());
+  }
+  const size_t ende = momente.size() - 1;
+
+  tsortdemo demo;
+  FakeFenster fenster(demo);
+  demo.FensterSetzen(&fenster);
+  Fuellen(demo, fall.fuellung, fall.saat);
+  Starten(demo, fall.verfahren);
+  fenster.Protokoll();
+  EXPECT_FALSE(fenster.zurueck);
+
+  std::mt19937 wahl(fall.saat * 7919u + static_cast<uint32_t>(fall.verfahren));
+  size_t stelle = 0;
+  size_t rueckwaerts = 0;
+  std::vector<std::string> mitschrift;  // the first memo line of every press that goes further
+  size_t weitesteStelle = 0;
+  // Walk to the end, then a little back and forth there, then forward to it again.
+  for (int runde = 0; runde < 4000 && !(stelle == ende && rueckwaerts >= 3); ++runde) {
+    const bool zurueck = stelle > 0 && std::bernoulli_distribution(0.4)(wahl);
+    if (zurueck) {
+      demo.SchrittZurueck();
+      --stelle;
+      ++rueckwaerts;
+      fenster.Protokoll();
+    } else if (stelle < ende) {
+      demo.Weiter();
+      ++stelle;
+      const std::vector<std::string> calls = fenster.Protokoll();
+      EXPECT_EQ(calls, aufrufe[stelle]) << "press " << stelle;
+      if (stelle > weitesteStelle) {
+        weitesteStelle = stelle;
+        mitschrift.push_back(fenster.meldung.empty() ? "" : fenster.meldung.front());
+      }
+    } else {
+      continue;
+    }
+    ErwarteGleich(Jetzt(demo, fenster), momente[stelle], "position " + std::to_string(stelle));
+    EXPECT_EQ(fenster.zurueck, stelle > 0) << "position " << stelle;
+    if (::testing::Test::HasFailure()) return;
+  }
+  ASSERT_EQ(stelle, ende);
+  EXPECT_GE(rueckwaerts, 3u);
+  std::vector<std::string> vorbildMitschrift;
+  for (size_t k = 1; k <= ende; ++k) vorbildMitschrift.push_back(momente[k].sicht.meldung.front());
+  EXPECT_EQ(mitschrift, vorbildMitschrift);
+  EXPECT_EQ(demo.Vergleiche, vorbild.Vergleiche);
+  EXPECT_EQ(demo.Zuweisungen, vorbild.Zuweisungen);
+  EXPECT_EQ(fenster.meldung, vorbildFenster.meldung);
+
+  // Back from the start of the demonstration there is nowhere to go.
+  while (demo.ZurueckMoeglich()) demo.SchrittZurueck();
+  ErwarteGleich(Jetzt(demo, fenster), momente[0], "after the start");
+  fenster.Protokoll();
+  demo.SchrittZurueck();
+  EXPECT_TRUE(fenster.Protokoll().empty());
+  ErwarteGleich(Jetzt(demo, fenster), momente[0], "back at the start");
+}
+
+std::vector<Rueckfall> Rueckfaelle() {
+  std::vector<Rueckfall> faelle;
+  for (char verfahren : {'B', 'S', 'I', 'Q'}) {
+    for (Fuellung fuellung : {Fuellung::Aufsteigend, Fuellung::Absteigend, Fuellung::Gleich,
+                              Fuellung::SchlechtesterFall, Fuellung::Eigene}) {
+      faelle.push_back({verfahren, fuellung, 1});
+    }
+    for (uint32_t saat : {2u, 3u, 4u, 5u}) faelle.push_back({verfahren, Fuellung::Zufall, saat});
+  }
+  return faelle;
+}
+
+INSTANTIATE_TEST_SUITE_P(AlleVerfahren, Zurueckgehen, ::testing::ValuesIn(Rueckfaelle()));
+
+TEST_F(DemoTest, BackAfterTheFinalMessageShowsTheStepBeforeIt) {
+  demo.FeldAbsteigend();
+  demo.QuickSortStarten();
+  int druecke = BisZumEnde();
+  ASSERT_EQ(druecke, 84);
+  ASSERT_EQ(fenster.meldung.front(), kSchluss45);
+  demo.SchrittZurueck();
+  EXPECT_FALSE(demo.Fertig);
+  EXPECT_NE(fenster.meldung.front(), kSchluss45);
+  // One press shows the final message again with the same counts.
+  demo.Weiter();
+  EXPECT_TRUE(demo.Fertig);
+  EXPECT_EQ(fenster.meldung, (Zeilen{kSchluss45, Anzahlen(24, 17)}));
+}
+
+// The stack's values, top first; the stack itself stays as it is.
+std::vector<int32_t> StapelWerte(TLifo& stapel) {
+  std::unique_ptr<TLifo> kopie = stapel.copy();
+  std::vector<int32_t> werte;
+  for (; !kopie->empty(); kopie->pop()) {
+    werte.push_back(dynamic_cast<const TInteger&>(*kopie->top()).getValue());
+  }
+  return werte;
+}
+
+TEST_F(DemoTest, BackRestoresTheStackThatAPopEmptied) {
+  demo.FeldSchlechtesterFall();
+  demo.QuickSortStarten();
+  // Up to the first pop from the stack of six pairs.
+  while (demo.Stapel->count() < 12) demo.Weiter();
+  const std::vector<int32_t> voll = StapelWerte(*demo.Stapel);
+  EXPECT_EQ(voll, (std::vector<int32_t>{3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8}));
+  while (demo.Stapel->count() == 12) demo.Weiter();
+  ASSERT_EQ(demo.Stapel->count(), 10);
+  demo.SchrittZurueck();
+  ASSERT_NE(demo.Stapel, nullptr);
+  EXPECT_EQ(StapelWerte(*demo.Stapel), voll);
+}
+
+TEST_F(DemoTest, HistoryIsForgottenByStartsAbortAndTheClearingPress) {
+  struct Fall {
+    const char* was;
+    std::function<void(tsortdemo&)> tun;
+  };
+  const Fall faelle[] = {
+      {"start", [](tsortdemo& d) { d.FeldAufsteigend(), d.InsertionSortStarten(); }},
+      {"abort", [](tsortdemo& d) { d.Abbrechen(); }},
+      {"clearing press",
+       [](tsortdemo& d) {
+         while (!d.Fertig) d.Weiter();
+         d.Weiter();
+       }},
+  };
+  for (const Fall& fall : faelle) {
+    demo.FeldAbsteigend();
+    demo.SelectionSortStarten();
+    EXPECT_FALSE(demo.ZurueckMoeglich()) << fall.was;
+    Druecke(5);
+    ASSERT_TRUE(demo.ZurueckMoeglich()) << fall.was;
+    ASSERT_TRUE(fenster.zurueck) << fall.was;
+    fall.tun(demo);
+    EXPECT_FALSE(demo.ZurueckMoeglich()) << fall.was;
+    EXPECT_FALSE(fenster.zurueck) << fall.was;
+    // Going back then changes nothing at all.
+    const FakeFenster::Sicht vorher = fenster.Jetzt();
+    const int32_t vergleiche = demo.Vergleiche;
+    fenster.Protokoll();
+    demo.SchrittZurueck();
+    EXPECT_TRUE(fenster.Protokoll().empty()) << fall.was;
+    EXPECT_TRUE(fenster.Jetzt() == vorher) << fall.was;
+    EXPECT_EQ(demo.Vergleiche, vergleiche) << fall.was;
+  }
+}
+
+TEST_F(DemoTest, BackRestoresLabelsAndBarsLeftFromTheDemonstrationBefore) {
+  // Quick-Sort colours labels and leaves V drawn; a Bubble-Sort started in
+  // the middle keeps them, and going back must keep them too.
+  demo.FeldSchlechtesterFall();
+  demo.QuickSortStarten();
+  Druecke(6);
+  demo.FeldAbsteigend();
+  demo.BubbleSortStarten();
+  const FakeFenster::Sicht start = fenster.Jetzt();
+  ASSERT_TRUE(start.labels[0].has_value());
+  Druecke(7);
+  while (demo.ZurueckMoeglich()) demo.SchrittZurueck();
+  EXPECT_TRUE(fenster.Jetzt() == start);
+  EXPECT_TRUE(demo.Anzeige().balken[0].gezeichnet);
+}
+
+// ---- The class's own numbers ------------------------------------------------
+
+struct Lesefall {
+  std::array<std::string, 8> texte;
+  std::array<uint16_t, 8> zahlen;
+  std::string fehler;
+  int feld;
+};
+
+class EigeneWerteLesenTest : public ::testing::TestWithParam<Lesefall> {};
+
+TEST_P(EigeneWerteLesenTest, AcceptsWholeNumbersUpTo9999AndNamesTheFirstBadField) {
+  const Lesefall& fall = GetParam();
+  const EigeneWerteErgebnis ergebnis = EigeneWerteLesen(fall.texte);
+  EXPECT_EQ(ergebnis.fehler, fall.fehler);
+  EXPECT_EQ(ergebnis.feld, fall.feld);
+  if (fall.fehler.empty()) {
+    EXPECT_EQ(ergebnis.zahlen, fall.zahlen);
+  }
+}
+
+const std::string kErlaubt = " Erlaubt sind ganze Zahlen von 0 bis 9999.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Texte, EigeneWerteLesenTest,
+    ::testing::Values(Lesefall{{"0", "9999", " 17 ", "0042", "5", "5", "\t300", "00000000000"},
+                               {0, 9999, 17, 42, 5, 5, 300, 0},
+                               "",
+                               0},
+                      Lesefall{{"1", "2", "", "x", "5", "6", "7", "8"},
+                               {},
+                               "Wert 3: Es ist keine Zahl eingetragen." + kErlaubt,
+                               3},
+                      Lesefall{{"1", "2", "3", "4", "5", "6", "7", "10000"},
+                               {},
+                               "Wert 8: 10000 ist größer als 9999." + kErlaubt,
+                               8},
+                      // Too many digits to read at all is still only too large.
+                      Lesefall{{"99999999999999999999999", "2", "3", "4", "5", "6", "7", "8"},
+                               {},
+                               "Wert 1: 99999999999999999999999 ist größer als 9999." + kErlaubt,
+                               1},
+                      Lesefall{{"1", "-5", "3", "4", "5", "6", "7", "8"},
+                               {},
+                               "Wert 2: -5 ist kleiner als 0." + kErlaubt,
+                               2},
+                      Lesefall{{"1", "2", "3", "4", "3,5", "6", "7", "8"},
+                               {},
+                               "Wert 5: „3,5“ ist keine ganze Zahl." + kErlaubt,
+                               5},
+                      Lesefall{{"1", "2", "3", "4", "5", "1 000", "7", "8"},
+                               {},
+                               "Wert 6: „1 000“ ist keine ganze Zahl." + kErlaubt,
+                               6},
+                      Lesefall{{"1", "2", "3", "4", "5", "6", "zwölf", "8"},
+                               {},
+                               "Wert 7: „zwölf“ ist keine ganze Zahl." + kErlaubt,
+                               7}));
+
+TEST(HoehenNachRang, SmallestTenNextTwentyEqualNumbersEqualHeights) {
+  using Zahlen = std::array<std::optional<uint16_t>, 8>;
+  using Hoehen = std::array<uint8_t, 8>;
+  EXPECT_EQ(HoehenNachRang(Zahlen{4711, 12, 9999, 12, 0, 815, 4711, 3}),
+            (Hoehen{50, 30, 60, 30, 10, 40, 50, 20}));
+  EXPECT_EQ(HoehenNachRang(Zahlen{8, 7, 6, 5, 4, 3, 2, 1}),
+            (Hoehen{80, 70, 60, 50, 40, 30, 20, 10}));
+  EXPECT_EQ(HoehenNachRang(Zahlen{9999, 9999, 9999, 9999, 9999, 9999, 9999, 9999}),
+            (Hoehen{10, 10, 10, 10, 10, 10, 10, 10}));
+  // A field without a number has no bar and takes no rank.
+  EXPECT_EQ(HoehenNachRang(Zahlen{500, std::nullopt, 20, std::nullopt, 20, 7000, std::nullopt, 1}),
+            (Hoehen{30, 0, 20, 0, 20, 40, 0, 10}));
+}
+
+TEST_F(DemoTest, OwnNumbersBecomeHeightsByRankUntilTheNextFill) {
+  demo.Vergleiche = 5;
+  demo.FeldEigeneWerte({4711, 12, 9999, 12, 0, 815, 4711, 3});
+  const uint8_t hoehen[8] = {50, 30, 60, 30, 10, 40, 50, 20};
+  for (int32_t k = 1; k <= 8; ++k) EXPECT_EQ(demo.Feld[k], hoehen[k - 1]) << k;
+  EXPECT_EQ(demo.Vergleiche, 0);
+  EXPECT_EQ(demo.Schritt, 1);
+  EXPECT_TRUE(fenster.Protokoll().empty());
+  EXPECT_EQ(demo.EigenerWert(50), 4711);
+  EXPECT_EQ(demo.EigenerWert(10), 0);
+  EXPECT_EQ(demo.EigenerWert(60), 9999);
+  EXPECT_EQ(demo.EigenerWert(70), std::nullopt);
+  EXPECT_EQ(demo.EigenerWert(0), std::nullopt);
+
+  // The demonstration runs on them like on any data and ends sorted.
+  demo.SelectionSortStarten();
+  BisZumEnde();
+  const int32_t sortiert[8] = {10, 20, 30, 30, 40, 50, 50, 60};
+  for (int32_t k = 1; k <= 8; ++k) EXPECT_EQ(fenster.BalkenAn(k).hoehe, sortiert[k - 1]) << k;
+
+  demo.FeldAufsteigend();
+  EXPECT_EQ(demo.EigenerWert(50), std::nullopt);
 }
 
 }  // namespace

@@ -35,13 +35,26 @@ class FakeFenster : public DemoFenster {
   struct Balken {
     int32_t hoehe = 0;
     std::optional<Farbe> farbe;  // none: never drawn
+    int32_t wert = 0;            // the value last drawn, which fixes the top
+    bool operator==(const Balken&) const = default;
+  };
+
+  // Everything the window shows, to compare two moments.
+  struct Sicht {
+    std::array<Balken, 10> balken;
+    std::array<std::optional<Farbe>, 8> labels;
+    std::vector<std::string> meldung;
+    std::string sortierInfo;
+    bool weiter;
+    bool abbruch;
+    bool operator==(const Sicht&) const = default;
   };
 
   explicit FakeFenster(const tsortdemo& demo) : demo_(demo) {}
 
   void RechteckZeichnen(int32_t index, int32_t wert, Farbe farbe) override {
     Log({"R", Stelle(index), "=", std::to_string(wert), " ", FarbName(farbe)});
-    balken[static_cast<size_t>(index + 1)] = {wert, farbe};
+    balken[static_cast<size_t>(index + 1)] = {wert, farbe, wert};
   }
   void FeldZeigen(Farbe farbe) override {
     Log({"Feld ", FarbName(farbe)});
@@ -51,7 +64,7 @@ class FakeFenster : public DemoFenster {
       if (farbe == Farbe::Flaeche) {
         balken[static_cast<size_t>(i + 1)].hoehe = 0;
       } else {
-        balken[static_cast<size_t>(i + 1)] = {demo_.Feld[i], farbe};
+        balken[static_cast<size_t>(i + 1)] = {demo_.Feld[i], farbe, demo_.Feld[i]};
       }
     }
   }
@@ -78,6 +91,21 @@ class FakeFenster : public DemoFenster {
   void SortierInfoSetzen(const std::string& text) override { sortierInfo = text; }
   void WeiterFreigeben(bool an) override { weiter = an; }
   void AbbruchFreigeben(bool an) override { abbruch = an; }
+  void ZurueckFreigeben(bool an) override { zurueck = an; }
+  void AnzeigeSetzen(const DemoAnzeige& anzeige) override {
+    Log({"Anzeige"});
+    for (size_t k = 0; k < 10; ++k) {
+      const BalkenBild& bild = anzeige.balken[k];
+      balken[k] = bild.gezeichnet ? Balken{bild.hoehe, bild.farbe, bild.wert} : Balken{};
+    }
+    labels = anzeige.labels;
+    meldung = anzeige.meldung;
+    sortierInfo = anzeige.sortierInfo;
+    weiter = anzeige.weiter;
+    abbruch = anzeige.abbruch;
+  }
+
+  Sicht Jetzt() const { return {balken, labels, meldung, sortierInfo, weiter, abbruch}; }
 
   // The calls since the last call of Protokoll().
   std::vector<std::string> Protokoll() {
@@ -97,6 +125,7 @@ class FakeFenster : public DemoFenster {
   std::string sortierInfo;
   bool weiter = false;
   bool abbruch = false;
+  bool zurueck = false;
 
  private:
   void Log(std::initializer_list<std::string> teile) {
