@@ -246,12 +246,20 @@ int MessreiheKommando(int argc, char** argv) {
   Messreihe reihe(befehl.auftrag, werk, anzeige);
   laufendeReihe.store(&reihe);
   std::signal(SIGINT, BeiCtrlC);
-  reihe.Ausfuehren();
+  bool gescheitert = false;
+  try {
+    reihe.Ausfuehren();
+  } catch (const std::exception& e) {
+    anzeige.Abschliessen();
+    Fehler(AbbruchGrund(e));
+    gescheitert = true;
+  }
   std::signal(SIGINT, SIG_DFL);
   laufendeReihe.store(nullptr);
   anzeige.Abschliessen();
 
-  int ergebnis = reihe.Abgebrochen() ? kAbgebrochen : kFertig;
+  // What was measured before a failure is written all the same.
+  int ergebnis = gescheitert ? kDateiFehler : reihe.Abgebrochen() ? kAbgebrochen : kFertig;
   const std::string text = CsvText(reihe.Punkte(), befehl.format);
   if (aufStandardausgabe) {
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||

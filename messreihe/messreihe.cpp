@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <utility>
 
 const char* VerfahrensName(Methode methode) {
@@ -111,6 +112,13 @@ std::string ExponentText(double exponent) {
   std::replace(s.begin(), s.end(), '.', ',');
   if (s == "-0,0") s = "0,0";
   return s.insert(0, "≈ n^");
+}
+
+std::string AbbruchGrund(const std::exception& fehler) {
+  if (dynamic_cast<const std::bad_alloc*>(&fehler)) {
+    return "Für die Felder der Messreihe ist nicht genug Speicher frei.";
+  }
+  return std::string("Die Messreihe ist an einem Fehler gescheitert: ") + fehler.what();
 }
 
 std::string ZahlMitPunkten(uint64_t wert) {

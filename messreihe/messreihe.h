@@ -4,6 +4,7 @@
 // through MessreiheBeobachter and run it on a thread of their choice.
 #include <atomic>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -98,6 +99,7 @@ class Messreihe {
 
   // Runs the series: for each size in ascending order, each chosen method on
   // a fresh copy of the same input. Returns at the end or after an abort.
+  // Throws std::bad_alloc when the arrays for the largest size cannot be had.
   void Ausfuehren();
   // From any thread, also from a signal handler: the series stops before its
   // next run; a run already started is finished first, its point dropped.
@@ -131,6 +133,9 @@ class Messreihe {
 // What the chart and the exponent show of a point.
 enum class Messgroesse { Zeit, Vergleiche, Zuweisungen };
 double Messwert(const Messpunkt& punkt, Messgroesse groesse);
+
+// Why a series stopped early, in German, for an error it threw.
+std::string AbbruchGrund(const std::exception& fehler);
 
 // Slope of the least-squares line through log y over log n: the k of n^k.
 // Points without a positive value are passed over; needs two distinct sizes.

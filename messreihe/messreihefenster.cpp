@@ -407,10 +407,16 @@ void TFormMessreihe::StartenClick() {
   }
   reihe_ = std::make_unique<Messreihe>(std::move(auftrag), *werk, *beobachter_);
   arbeiter_ = std::thread([this] {
-    reihe_->Ausfuehren();
-    const bool abgebrochen = reihe_->Abgebrochen();
+    // An error must not end the program from this thread: the window reports it.
+    QString fehler;
+    try {
+      reihe_->Ausfuehren();
+    } catch (const std::exception& e) {
+      fehler = Text(AbbruchGrund(e));
+    }
+    const bool abgebrochen = reihe_->Abgebrochen() || !fehler.isEmpty();
     QMetaObject::invokeMethod(
-        this, [this, abgebrochen] { Beendet(abgebrochen); }, Qt::QueuedConnection);
+        this, [this, abgebrochen, fehler] { Beendet(abgebrochen, fehler); }, Qt::QueuedConnection);
   });
   Bedienbar(false);
 }
@@ -423,11 +429,12 @@ void TFormMessreihe::AbbrechenClick() {
       QStringLiteral("Abbruch: der laufende Sortiervorgang wird noch zu Ende geführt …"));
 }
 
-void TFormMessreihe::Beendet(bool abgebrochen) {
+void TFormMessreihe::Beendet(bool abgebrochen, const QString& fehler) {
   if (arbeiter_.joinable()) arbeiter_.join();
   reihe_.reset();
   sperre_.Freigeben(Messsperre::Halter::Messreihe);
   Bedienbar(true);
+  if (!fehler.isEmpty()) ZeigeMeldung(MeldungsArt::Fehler, QStringLiteral("Fehler"), fehler, this);
   if (abgebrochen) {
     LabelStatus->setText(QStringLiteral("Abgebrochen nach %1 Messpunkten.").arg(punkte_.size()));
   } else {

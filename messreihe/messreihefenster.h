@@ -89,7 +89,8 @@ class TFormMessreihe : public QWidget {
   void DiagrammNeu();
   void StandZeigen(const MessreiheStand& stand);
   void PunktZeigen(const Messpunkt& punkt);
-  void Beendet(bool abgebrochen);
+  // fehler: why the series stopped early, empty when it did not fail.
+  void Beendet(bool abgebrochen, const QString& fehler);
 
   Messsperre& sperre_;
   Messwerk* werkVonAussen_ = nullptr;

@@ -200,6 +200,23 @@ TEST_F(MessreiheFensterTest, ClosingTheWindowStopsItsSeries) {
   EXPECT_EQ(sperre.Belegt(), Messsperre::Halter::Keiner);
 }
 
+TEST_F(MessreiheFensterTest, AnErrorOnTheWorkerIsShownAndTheWindowGoesOn) {
+  // Stands for the arrays of a large series that cannot be had.
+  struct OhneSpeicher : GesteuertesMesswerk {
+    Laufzeit Messen(Methode, uint16_t*, int32_t) override { throw std::bad_alloc(); }
+  } ohneSpeicher;
+  fenster->MesswerkSetzen(&ohneSpeicher);
+  KleineReihe();
+  QSignalSpy beendet(fenster.get(), &TFormMessreihe::ReiheBeendet);
+  Starten();
+  ASSERT_TRUE(beendet.count() == 1 || beendet.wait(10000));
+  ASSERT_EQ(meldungen.size(), 1);
+  EXPECT_EQ(meldungen[0], "Für die Felder der Messreihe ist nicht genug Speicher frei.");
+  EXPECT_FALSE(fenster->Laeuft());
+  EXPECT_TRUE(fenster->BitBtnStarten->isEnabled());
+  EXPECT_EQ(sperre.Belegt(), Messsperre::Halter::Keiner);
+}
+
 TEST_F(MessreiheFensterTest, BothExportsWriteFilesThatLoad) {
   fenster->MesswerkSetzen(&werk);
   werk.Freigeben(-1);

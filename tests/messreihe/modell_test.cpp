@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -361,6 +363,21 @@ TEST(MessreiheTest, AnAbortBeforeTheStartMeasuresNothing) {
   reihe.Ausfuehren();
   EXPECT_TRUE(werk.aufrufe.empty());
   EXPECT_TRUE(reihe.Punkte().empty());
+}
+
+TEST(MessreiheTest, AnErrorOfTheCoreReachesTheCallerWithItsPointsSoFar) {
+  FakeMesswerk werk;
+  Protokoll protokoll;
+  Messreihe reihe(Auftrag({Methode::Heap}, {100, 200}, 1), werk, protokoll);
+  werk.beiAufruf = [](int aufruf) {
+    if (aufruf == 3) throw std::bad_alloc();
+  };
+  EXPECT_THROW(reihe.Ausfuehren(), std::bad_alloc);
+  EXPECT_EQ(reihe.Punkte().size(), 1u);
+  EXPECT_EQ(AbbruchGrund(std::bad_alloc()),
+            "Für die Felder der Messreihe ist nicht genug Speicher frei.");
+  EXPECT_EQ(AbbruchGrund(std::runtime_error("kaputt")),
+            "Die Messreihe ist an einem Fehler gescheitert: kaputt");
 }
 
 TEST(WachstumsexponentTest, FitsTheLineThroughTheLogLogPoints) {
