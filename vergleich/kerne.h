@@ -40,15 +40,28 @@ inline void Tausche(T& a, T& b) {
   Z::Zuweisungen(3);
 }
 
+// Bubble- and Shaker-Sort hold the element that travels in a register: a is
+// always the value at f[j], so the pair compared is f[j], f[j+1] as ever, and
+// an exchange writes b to f[j] and a to f[j+1]. Reloading f[j+1] right after
+// writing it instead let gcc merge the pair into one 32-bit load and store
+// whose next load half overlaps that store: store forwarding failed on every
+// exchange, and the method ran four to five times slower.
 template <class T, class Z = OhneZaehlen>
 void BubbleSort(T* const f, const int32_t n) {
   bool getauscht = true;
   for (int32_t i = 1; i <= n - 1 && getauscht; ++i) {
     getauscht = false;
+    T a = f[1];
     for (int32_t j = 1; j <= n - i; ++j) {
-      if (Z::Vergleich(f[j] > f[j + 1])) {
-        Tausche<T, Z>(f[j], f[j + 1]);
+      const T b = f[j + 1];
+      if (Z::Vergleich(a > b)) {
+        // The exchange of f[j] and f[j+1]; a goes on upwards.
+        f[j] = b;
+        f[j + 1] = a;
+        Z::Zuweisungen(3);
         getauscht = true;
+      } else {
+        a = b;
       }
     }
   }
@@ -61,19 +74,31 @@ void ShakerSort(T* const f, const int32_t n) {
   while (n > i && getauscht) {
     ++i;
     getauscht = false;
+    T a = f[i];  // the value at f[j], as in Bubble-Sort
     for (int32_t j = i; j <= n - i; ++j) {
-      if (Z::Vergleich(f[j] > f[j + 1])) {
-        Tausche<T, Z>(f[j], f[j + 1]);
+      const T b = f[j + 1];
+      if (Z::Vergleich(a > b)) {
+        f[j] = b;
+        f[j + 1] = a;
+        Z::Zuweisungen(3);
         getauscht = true;
+      } else {
+        a = b;
       }
     }
     // Down again only when the way up moved something.
     if (getauscht) {
       getauscht = false;
+      T c = f[n - i];  // the value at f[j], travelling downwards
       for (int32_t j = n - i; j >= i + 1; --j) {
-        if (Z::Vergleich(f[j] < f[j - 1])) {
-          Tausche<T, Z>(f[j], f[j - 1]);
+        const T b = f[j - 1];
+        if (Z::Vergleich(c < b)) {
+          f[j] = b;
+          f[j - 1] = c;
+          Z::Zuweisungen(3);
           getauscht = true;
+        } else {
+          c = b;
         }
       }
     }
