@@ -62,15 +62,16 @@ void tsortVergleich::FuelleZufaellig() {
   uint16_t* const f = Feld.get();
   const int32_t n = AnzahlHoehere;
   // A local copy keeps the generator's state in registers; each 64-bit draw
-  // gives two values, one from each half.
+  // gives three values, from 21 bits each.
   Zufall z = zufall_;
   int32_t i = 1;
-  for (; i < n; i += 2) {
+  for (; i + 2 <= n; i += 3) {
     const uint64_t r = z.Naechste();
-    f[i] = static_cast<uint16_t>(1000 + z.UnterAus(static_cast<uint32_t>(r >> 32), 9000));
-    f[i + 1] = static_cast<uint16_t>(1000 + z.UnterAus(static_cast<uint32_t>(r), 9000));
+    f[i] = static_cast<uint16_t>(1000 + z.UnterAusBits<21>(r, 9000));
+    f[i + 1] = static_cast<uint16_t>(1000 + z.UnterAusBits<21>(r >> 21, 9000));
+    f[i + 2] = static_cast<uint16_t>(1000 + z.UnterAusBits<21>(r >> 42, 9000));
   }
-  if (i == n) f[i] = static_cast<uint16_t>(1000 + z.Unter(9000));
+  for (; i <= n; ++i) f[i] = static_cast<uint16_t>(1000 + z.Unter(9000));
   zufall_ = z;
   Zustand = 2;
 }

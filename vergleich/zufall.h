@@ -36,17 +36,28 @@ class Zufall {
 
   // The same from a 32-bit draw the caller already has, so that one 64-bit
   // draw serves two values; a rejected draw is replaced by a fresh one.
-  uint32_t UnterAus(uint32_t roh, uint32_t grenze) {
-    uint64_t m = static_cast<uint64_t>(roh) * grenze;
-    uint32_t niedrig = static_cast<uint32_t>(m);
+  uint32_t UnterAus(uint32_t roh, uint32_t grenze) { return UnterAusBits<32>(roh, grenze); }
+
+  // Uniform in 0 .. grenze-1 from the low kBits bits of roh, grenze at most
+  // 2^kBits: so one 64-bit draw can serve three values below 9000 from 21
+  // bits each. Lemire's multiply-and-reject keeps every value equally likely:
+  // the product's low bits fall below 2^kBits mod grenze only for the draws
+  // that would overrepresent some values, and those are drawn again (for
+  // 9000 and 21 bits 152 in 2.097.152, so the branch is almost never taken).
+  template <int kBits>
+  uint32_t UnterAusBits(uint64_t roh, uint32_t grenze) {
+    static_assert(kBits >= 1 && kBits <= 32);
+    constexpr uint64_t kMaske = (uint64_t{1} << kBits) - 1;
+    uint64_t m = (roh & kMaske) * grenze;
+    uint64_t niedrig = m & kMaske;
     if (niedrig < grenze) {
-      const uint32_t schwelle = static_cast<uint32_t>(-grenze) % grenze;
+      const uint64_t schwelle = (kMaske + 1) % grenze;
       while (niedrig < schwelle) {
-        m = static_cast<uint64_t>(static_cast<uint32_t>(Naechste() >> 32)) * grenze;
-        niedrig = static_cast<uint32_t>(m);
+        m = (Naechste() >> (64 - kBits)) * grenze;
+        niedrig = m & kMaske;
       }
     }
-    return static_cast<uint32_t>(m >> 32);
+    return static_cast<uint32_t>(m >> kBits);
   }
 
  private:

@@ -122,31 +122,46 @@ TEST_F(Werkbank, FuellungenLassenDenRestInRuhe) {
   }
 }
 
+// Chi-square of the counts of the values 1000..9999 against a flat spread.
+double ChiQuadrat(const std::vector<int>& haeufigkeit, double erwartet) {
+  double chi2 = 0;
+  for (int v = 1000; v <= 9999; ++v) {
+    chi2 += (haeufigkeit[v] - erwartet) * (haeufigkeit[v] - erwartet) / erwartet;
+  }
+  return chi2;
+}
+
+// Deterministic for its seed: the bounds lie six standard deviations out, so
+// a sound generator passes with any seed and a biased one fails at once.
 TEST_F(Werkbank, ZufallGleichverteiltUndUnabhaengig) {
   wb.ZufallSaeen(12345);
   wb.FuelleZufaellig();
   EXPECT_EQ(wb.Zustand, 2);
   const int32_t n = wb.AnzahlHoehere;
   std::vector<int> haeufigkeit(10000, 0);
-  int32_t gleichePaare = 0;  // the two values drawn from one 64-bit number
+  // One 64-bit draw gives three neighbours: each of the three places of a
+  // draw must be uniform on its own.
+  std::vector<std::vector<int>> jeStelle(3, std::vector<int>(10000, 0));
+  int32_t gleicheNachbarn = 0;
   for (int32_t i = 1; i <= n; ++i) {
     ASSERT_GE(wb.Feld[i], 1000);
     ASSERT_LE(wb.Feld[i], 9999);
     ++haeufigkeit[wb.Feld[i]];
-    if (i % 2 == 1 && wb.Feld[i] == wb.Feld[i + 1]) ++gleichePaare;
+    ++jeStelle[(i - 1) % 3][wb.Feld[i]];
+    if (i < n && wb.Feld[i] == wb.Feld[i + 1]) ++gleicheNachbarn;
   }
   EXPECT_GT(haeufigkeit[1000], 0);
   EXPECT_GT(haeufigkeit[9999], 0);
   // Chi-square over the 9000 values: 8999 degrees of freedom, standard
-  // deviation about 134; six of them above the mean is far out of chance.
-  const double erwartet = n / 9000.0;
-  double chi2 = 0;
-  for (int v = 1000; v <= 9999; ++v) {
-    chi2 += (haeufigkeit[v] - erwartet) * (haeufigkeit[v] - erwartet) / erwartet;
+  // deviation about 134.
+  EXPECT_LT(ChiQuadrat(haeufigkeit, n / 9000.0), 8999 + 6 * 134);
+  for (int stelle = 0; stelle < 3; ++stelle) {
+    EXPECT_LT(ChiQuadrat(jeStelle[stelle], n / 3 / 9000.0), 8999 + 6 * 134) << stelle;
   }
-  EXPECT_LT(chi2, 8999 + 6 * 134);
-  // 500.000 pairs with 1/9000 chance each: about 56 equal ones.
-  EXPECT_LT(gleichePaare, 120);
+  // 999.999 neighbour pairs with 1/9000 chance each: about 111 equal ones,
+  // standard deviation about 10.5.
+  EXPECT_LT(gleicheNachbarn, 111 + 6 * 11);
+  EXPECT_GT(gleicheNachbarn, 111 - 6 * 11);
 
   // The fill goes on with the sequence rather than starting it again, and
   // the same seed gives the same data.
@@ -156,6 +171,26 @@ TEST_F(Werkbank, ZufallGleichverteiltUndUnabhaengig) {
   wb.ZufallSaeen(12345);
   wb.FuelleZufaellig();
   EXPECT_TRUE(std::equal(erste.begin(), erste.end(), wb.Feld.get() + 1));
+}
+
+// A bound that does not divide 2^bits: without the rejection the raw values
+// 0..7 map onto 0, 1, 2 as 3 : 3 : 2, which the chi-square sees at once.
+TEST(Zufall, WenigeBitsBleibenGleichverteilt) {
+  Zufall z(99);
+  int haeufigkeit[3] = {0, 0, 0};
+  const int n = 90000;
+  for (int i = 0; i < n; ++i) {
+    const uint32_t w = z.UnterAusBits<3>(z.Naechste(), 3);
+    ASSERT_LT(w, 3u);
+    ++haeufigkeit[w];
+  }
+  double chi2 = 0;
+  for (int h : haeufigkeit) chi2 += (h - n / 3.0) * (h - n / 3.0) / (n / 3.0);
+  // Two degrees of freedom: 30 is far out of chance (p below 1e-6).
+  EXPECT_LT(chi2, 30);
+
+  // A bound of exactly 2^bits takes every raw value as it is.
+  for (uint64_t roh = 0; roh < 8; ++roh) EXPECT_EQ(z.UnterAusBits<3>(roh, 8), roh);
 }
 
 }  // namespace
