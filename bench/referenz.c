@@ -1,6 +1,16 @@
-#include "referenz.h"
+/* Plain C references of the nine sorting algorithms on a raw 1-based array
+ * a[1..n], written from the algorithms' steps the way a textbook writes them.
+ * This file is compiled apart from the program, once with clang -O2 and once
+ * with gcc -O2 -fno-tree-slp-vectorize, each build under its own name prefix
+ * (REF_PRAEFIX); a core is judged against the faster of them, so that a
+ * fault of our compiler or flags shows instead of being copied. */
+#include <stdint.h>
 
-void RefBubble(uint16_t* a, int32_t n) {
+#define REF_VERBINDEN(p, n) p##n
+#define REF_NAME2(p, n) REF_VERBINDEN(p, n)
+#define REF(n) REF_NAME2(REF_PRAEFIX, n)
+
+void REF(Bubble)(uint16_t* a, int32_t n) {
   int i = 1;
   int tausch = 1;
   while (i <= n - 1 && tausch) {
@@ -17,7 +27,7 @@ void RefBubble(uint16_t* a, int32_t n) {
   }
 }
 
-void RefShaker(uint16_t* a, int32_t n) {
+void REF(Shaker)(uint16_t* a, int32_t n) {
   int i = 0;
   int tausch = 1;
   while (n > i && tausch) {
@@ -45,7 +55,7 @@ void RefShaker(uint16_t* a, int32_t n) {
   }
 }
 
-void RefAuswahl(uint16_t* a, int32_t n) {
+void REF(Auswahl)(uint16_t* a, int32_t n) {
   for (int i = 1; i <= n - 1; i++) {
     int k = i;
     uint16_t m = a[i];
@@ -60,7 +70,7 @@ void RefAuswahl(uint16_t* a, int32_t n) {
   }
 }
 
-void RefEinfuegenOhneMarke(uint16_t* a, int32_t n) {
+void REF(EinfuegenOhneMarke)(uint16_t* a, int32_t n) {
   for (int i = 2; i <= n; i++) {
     uint16_t x = a[i];
     int j = i - 1;
@@ -72,7 +82,7 @@ void RefEinfuegenOhneMarke(uint16_t* a, int32_t n) {
   }
 }
 
-void RefEinfuegenMitMarke(uint16_t* a, int32_t n) {
+void REF(EinfuegenMitMarke)(uint16_t* a, int32_t n) {
   for (int i = 2; i <= n; i++) {
     uint16_t x = a[i];
     a[0] = x;
@@ -85,7 +95,7 @@ void RefEinfuegenMitMarke(uint16_t* a, int32_t n) {
   }
 }
 
-void RefEinfuegenBinaer(uint16_t* a, int32_t n) {
+void REF(EinfuegenBinaer)(uint16_t* a, int32_t n) {
   for (int i = 2; i <= n; i++) {
     uint16_t x = a[i];
     int lo = 1;
@@ -102,10 +112,11 @@ void RefEinfuegenBinaer(uint16_t* a, int32_t n) {
   }
 }
 
-void RefShell(uint16_t* a, int32_t n) {
+void REF(Shell)(uint16_t* a, int32_t n) {
   int h = 1;
-  do h = 2 * h;
-  while (h < n);
+  do {
+    h = 2 * h;
+  } while (h < n);
   int g = h / 2 - 1;
   if (g < 1) g = 1;
   while (g >= 1) {
@@ -139,7 +150,7 @@ static void RefVersickern(uint16_t* a, int k, int n) {
   a[k] = x;
 }
 
-void RefHeap(uint16_t* a, int32_t n) {
+void REF(Heap)(uint16_t* a, int32_t n) {
   for (int k = n / 2; k >= 1; k--) RefVersickern(a, k, n);
   while (n > 1) {
     uint16_t t = a[1];
@@ -169,6 +180,6 @@ static void RefQuickBereich(uint16_t* a, int l, int r) {
   if (i < r) RefQuickBereich(a, i, r);
 }
 
-void RefQuick(uint16_t* a, int32_t n) {
+void REF(Quick)(uint16_t* a, int32_t n) {
   RefQuickBereich(a, 1, n);
 }

@@ -1,15 +1,24 @@
 #pragma once
-// Plain C-style references of the nine sorting algorithms on a raw 1-based
-// array a[1..n], written the way a textbook writes them. The benchmarks pair
-// each workbench core with its reference on the same data.
+// The C references (referenz.c), each built by its own compiler under its own
+// name prefix. VELMORA_REF_CLANG and VELMORA_REF_GCC say which builds exist.
 #include <cstdint>
 
-void RefBubble(uint16_t* a, int32_t n);
-void RefShaker(uint16_t* a, int32_t n);
-void RefAuswahl(uint16_t* a, int32_t n);
-void RefEinfuegenOhneMarke(uint16_t* a, int32_t n);
-void RefEinfuegenMitMarke(uint16_t* a, int32_t n);
-void RefEinfuegenBinaer(uint16_t* a, int32_t n);
-void RefShell(uint16_t* a, int32_t n);
-void RefHeap(uint16_t* a, int32_t n);
-void RefQuick(uint16_t* a, int32_t n);
+#define VELMORA_REFERENZEN(P)                         \
+  void P##Bubble(uint16_t* a, int32_t n);             \
+  void P##Shaker(uint16_t* a, int32_t n);             \
+  void P##Auswahl(uint16_t* a, int32_t n);            \
+  void P##EinfuegenOhneMarke(uint16_t* a, int32_t n); \
+  void P##EinfuegenMitMarke(uint16_t* a, int32_t n);  \
+  void P##EinfuegenBinaer(uint16_t* a, int32_t n);    \
+  void P##Shell(uint16_t* a, int32_t n);              \
+  void P##Heap(uint16_t* a, int32_t n);               \
+  void P##Quick(uint16_t* a, int32_t n);
+
+extern "C" {
+#ifdef VELMORA_REF_CLANG
+VELMORA_REFERENZEN(clang_)
+#endif
+#ifdef VELMORA_REF_GCC
+VELMORA_REFERENZEN(gcc_)
+#endif
+}

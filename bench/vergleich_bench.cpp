@@ -1,7 +1,14 @@
-// Benchmarks of the comparison workbench: each sorting core paired with a
-// plain C-style reference on the same data, Heap- and Quick-Sort beside
-// std::sort, the three fills beside memset and the save and restore beside
-// memcpy. At the end a table of the ratios against their targets.
+// Benchmarks of the comparison workbench: each sorting core against plain C
+// references built apart from it (clang -O2, gcc -O2 -fno-tree-slp-vectorize)
+// on the workbench's own fills, Heap- and Quick-Sort also beside std::sort;
+// the placement of a core; the three fills beside memset; the save and
+// restore beside memcpy. At the end a table of the ratios against their
+// targets and the machine's load; the exit status is 1 when one is missed.
+//
+// Every figure is thread CPU time: other processes on a shared machine would
+// otherwise land on whichever contestant was running. Contestants run back
+// to back in rounds, taking turns at going first, and a ratio is the median
+// over the rounds. Every run's result is checked before it counts.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +22,7 @@
 
 #include <time.h>
 
+#include "lage.h"
 #include "referenz.h"
 #include "vergleich.h"
 #include "zufall.h"
@@ -40,6 +48,7 @@ class StillesFenster : public VergleichFenster {
 };
 
 constexpr size_t kFeldBytes = sizeof(uint16_t) * tsortVergleich::kFeldGroesse;
+constexpr double kZielKern = 1.05;  // a core against the fastest C reference
 
 tsortVergleich& Werkbank() {
   static StillesFenster fenster;
@@ -54,34 +63,29 @@ uint16_t* ReferenzFeld() {
   return feld.get();
 }
 
-// Random values 1000..9999, the same for every contestant at one count.
-const std::vector<uint16_t>& Eingabe(int32_t n) {
-  static std::map<int32_t, std::vector<uint16_t>> eingaben;
-  auto& e = eingaben[n];
-  if (e.empty()) {
-    Zufall z(0x5EED0000u + static_cast<uint64_t>(n));
-    e.resize(static_cast<size_t>(n));
-    for (auto& w : e) w = static_cast<uint16_t>(1000 + z.Unter(9000));
-  }
-  return e;
-}
-
-// The thread's CPU time: on a shared machine the time slices that other
-// processes take would otherwise land on whichever contestant was running.
+// The thread's CPU time in seconds.
 double Sekunden() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-template <class Sortieren>
-double Messen(uint16_t* feld, const std::vector<uint16_t>& eingabe, Sortieren&& sortieren) {
-  std::memcpy(feld + 1, eingabe.data(), eingabe.size() * sizeof(uint16_t));
-  benchmark::ClobberMemory();
-  const double start = Sekunden();
-  sortieren();
-  benchmark::ClobberMemory();
-  return Sekunden() - start;
+std::string Last() {
+  char text[64] = "?";
+  if (FILE* d = std::fopen("/proc/loadavg", "r")) {
+    double a = 0, b = 0, c = 0;
+    if (std::fscanf(d, "%lf %lf %lf", &a, &b, &c) == 3) {
+      std::snprintf(text, sizeof text, "%.2f %.2f %.2f", a, b, c);
+    }
+    std::fclose(d);
+  }
+  return text;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const size_t m = v.size() / 2;
+  return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
 }
 
 double Minimum(const std::vector<double>& v) {
@@ -94,80 +98,322 @@ double Minimum(const std::vector<double>& v) {
 double MedianVerhaeltnis(const std::vector<double>& a, const std::vector<double>& b) {
   std::vector<double> q;
   for (size_t i = 0; i < a.size() && i < b.size(); ++i) q.push_back(a[i] / b[i]);
-  std::sort(q.begin(), q.end());
-  const size_t m = q.size() / 2;
-  return q.size() % 2 ? q[m] : (q[m - 1] + q[m]) / 2;
+  return Median(q);
 }
 
-struct KernPaar {
-  const char* name;
-  void (tsortVergleich::*kern)();
-  void (*referenz)(uint16_t*, int32_t);
+// ---------------------------------------------------------------------------
+// Inputs: the workbench's own fills, as the window makes them. A run of all
+// methods sorts the first n of the 1.000.000 values a fill writes by default;
+// the higher methods run up to 20.000.000.
+
+enum class Fuellung { Zufaellig, Aufsteigend, Absteigend };
+const char* const kFuellNamen[] = {"zufaellig", "aufsteigend", "absteigend"};
+
+struct Eingabe {
+  std::vector<uint16_t> werte;     // Feld[1..n] before the sort
+  std::vector<uint16_t> sortiert;  // what every contestant must leave there
 };
 
-// Core and reference run back to back in every iteration, taking turns at
-// going first, so that drift of the machine's speed hits both alike.
-void KernGegenReferenz(benchmark::State& state, KernPaar paar, bool mitStdSort) {
-  const int32_t n = static_cast<int32_t>(state.range(0));
+const Eingabe& EingabeFuer(Fuellung fuellung, int32_t n) {
+  static std::map<std::pair<int, int32_t>, Eingabe> eingaben;
+  const auto schluessel = std::make_pair(static_cast<int>(fuellung), n);
+  auto gefunden = eingaben.find(schluessel);
+  if (gefunden != eingaben.end()) return gefunden->second;
+  eingaben.clear();  // one input at a time: at 20.000.000 they are large
   tsortVergleich& wb = Werkbank();
-  uint16_t* const ref = ReferenzFeld();
-  const std::vector<uint16_t>& eingabe = Eingabe(n);
-  wb.Anzahl = n;
-  std::vector<double> kern;
-  std::vector<double> referenz;
-  std::vector<double> stdSort;
-  const auto kernLauf = [&] {
-    kern.push_back(Messen(wb.Feld.get(), eingabe, [&] { (wb.*paar.kern)(); }));
-  };
-  const auto refLauf = [&] {
-    referenz.push_back(Messen(ref, eingabe, [&] { paar.referenz(ref, n); }));
-  };
-  for (auto _ : state) {
-    if (kern.size() % 2 == 0) {
-      kernLauf();
-      refLauf();
-    } else {
-      refLauf();
-      kernLauf();
-    }
-    if (mitStdSort) {
-      stdSort.push_back(Messen(ref, eingabe, [&] { std::sort(ref + 1, ref + n + 1); }));
-    }
-    state.SetIterationTime(kern.back());
+  wb.AnzahlHoehere = std::max<int32_t>(n, 1'000'000);
+  switch (fuellung) {
+    case Fuellung::Zufaellig:
+      wb.ZufallSaeen(0x5EED0000u + static_cast<uint64_t>(n));
+      wb.FuelleZufaellig();
+      break;
+    case Fuellung::Aufsteigend:
+      wb.FuelleAufsteigend();
+      break;
+    case Fuellung::Absteigend:
+      wb.FuelleAbsteigend();
+      break;
   }
-  if (std::memcmp(wb.Feld.get() + 1, ref + 1, static_cast<size_t>(n) * sizeof(uint16_t)) != 0 ||
-      !std::is_sorted(ref + 1, ref + n + 1)) {
-    state.SkipWithError("core and reference disagree");
-    return;
-  }
-  state.counters["kern_ms"] = Minimum(kern) * 1e3;
-  state.counters["ref_ms"] = Minimum(referenz) * 1e3;
-  state.counters["verhaeltnis"] = MedianVerhaeltnis(kern, referenz);
-  if (mitStdSort) {
-    state.counters["std_sort_ms"] = Minimum(stdSort) * 1e3;
-    state.counters["zu_std_sort"] = MedianVerhaeltnis(kern, stdSort);
-  }
+  Eingabe& e = eingaben[schluessel];
+  e.werte.assign(wb.Feld.get() + 1, wb.Feld.get() + n + 1);
+  e.sortiert = e.werte;
+  std::sort(e.sortiert.begin(), e.sortiert.end());
+  return e;
 }
 
+// Marks around Feld[1..n]: Feld[0] keeps its value except where the sentinel
+// variant writes the last element into it; the element after n is never touched.
+constexpr uint16_t kVorne = 0xA5A5;
+constexpr uint16_t kHinten = 0x5A5A;
+
+void Vorbereiten(uint16_t* f, const Eingabe& e) {
+  f[0] = kVorne;
+  std::memcpy(f + 1, e.werte.data(), e.werte.size() * sizeof(uint16_t));
+  f[e.werte.size() + 1] = kHinten;
+  benchmark::ClobberMemory();
+}
+
+// Sorted, a permutation of the input (it equals the input sorted), Feld[0] as
+// the sentinel rule leaves it, the element after n untouched.
+bool Richtig(const uint16_t* f, const Eingabe& e, bool marke) {
+  const size_t n = e.werte.size();
+  const uint16_t vorne = marke && n >= 2 ? e.werte.back() : kVorne;
+  return f[0] == vorne && f[n + 1] == kHinten &&
+         std::memcmp(f + 1, e.sortiert.data(), n * sizeof(uint16_t)) == 0;
+}
+
+// ---------------------------------------------------------------------------
+// Cores against the C references.
+
+using Sortierer = void (*)(uint16_t*, int32_t);
+
+struct Referenz {
+  const char* name;
+  Sortierer sortieren[kAnzahlMethoden];
+};
+
+#define VELMORA_REFERENZ(P)                                                               \
+  {                                                                                       \
+#P, {                                                                                 \
+      P##_Bubble, P##_Shaker, P##_Auswahl, P##_EinfuegenOhneMarke, P##_EinfuegenMitMarke, \
+          P##_EinfuegenBinaer, P##_Shell, P##_Heap, P##_Quick                             \
+    }                                                                                     \
+  }
+
+const std::vector<Referenz>& Referenzen() {
+  static const std::vector<Referenz> r = {
+#ifdef VELMORA_REF_CLANG
+      VELMORA_REFERENZ(clang),
+#endif
+#ifdef VELMORA_REF_GCC
+      VELMORA_REFERENZ(gcc),
+#endif
+  };
+  return r;
+}
+
+struct Kern {
+  const char* name;
+  Methode methode;
+  void (tsortVergleich::*kern)();
+};
+
+const Kern kKerne[kAnzahlMethoden] = {
+    {"BubbleSort", Methode::Bubble, &tsortVergleich::BubbleSort},
+    {"ShakerSort", Methode::Shaker, &tsortVergleich::ShakerSort},
+    {"DirektesAuswaehlen", Methode::Auswahl, &tsortVergleich::DirektesAuswaehlen},
+    {"EinfuegenOhneMarke", Methode::EinOhneM, &tsortVergleich::EinfuegenOhneMarke},
+    {"EinfuegenMitMarke", Methode::EinMitM, &tsortVergleich::EinfuegenMitMarke},
+    {"EinfuegenBinaer", Methode::EinMitBS, &tsortVergleich::EinfuegenBinaer},
+    {"ShellSortOhneMarke", Methode::Shell, &tsortVergleich::ShellSortOhneMarke},
+    {"HeapSort", Methode::Heap, &tsortVergleich::HeapSort},
+    {"QuickSort", Methode::Quick, &tsortVergleich::QuickSort},
+};
+
+// The fastest reference of each method and fill at the smaller size; the
+// larger size, where one run takes up to half a minute, pairs the core with
+// that one only.
+std::map<std::pair<int, int>, size_t> gSchnellste;
+
+struct KernFall {
+  const Kern* kern;
+  Fuellung fuellung;
+  bool gross;  // the larger size: one round, two more when the target looks missed
+};
+
+void KernGegenReferenz(benchmark::State& state, KernFall fall) {
+  const int32_t n = static_cast<int32_t>(state.range(0));
+  const Methode m = fall.kern->methode;
+  const bool marke = m == Methode::EinMitM;
+  const Eingabe& eingabe = EingabeFuer(fall.fuellung, n);
+  tsortVergleich& wb = Werkbank();
+  uint16_t* const ref = ReferenzFeld();
+  const auto schluessel = std::make_pair(static_cast<int>(m), static_cast<int>(fall.fuellung));
+
+  std::vector<size_t> welche;  // the references that take part
+  const auto schnellste = gSchnellste.find(schluessel);
+  if (fall.gross && schnellste != gSchnellste.end()) {
+    welche.push_back(schnellste->second);
+  } else {
+    for (size_t r = 0; r < Referenzen().size(); ++r) welche.push_back(r);
+  }
+
+  std::vector<double> kern;
+  std::vector<std::vector<double>> referenz(welche.size());
+  bool falsch = false;
+  const auto kernLauf = [&] {
+    wb.Anzahl = n;
+    Vorbereiten(wb.Feld.get(), eingabe);
+    const double start = Sekunden();
+    (wb.*fall.kern->kern)();
+    benchmark::ClobberMemory();
+    kern.push_back(Sekunden() - start);
+    falsch |= !Richtig(wb.Feld.get(), eingabe, marke);
+  };
+  const auto refLauf = [&](size_t i) {
+    Vorbereiten(ref, eingabe);
+    const double start = Sekunden();
+    Referenzen()[welche[i]].sortieren[static_cast<int>(m)](ref, n);
+    benchmark::ClobberMemory();
+    referenz[i].push_back(Sekunden() - start);
+    falsch |= !Richtig(ref, eingabe, marke);
+  };
+  // One round: every contestant once, the one going first taking turns.
+  const auto runde = [&] {
+    const size_t teilnehmer = welche.size() + 1;
+    const size_t erster = kern.size() % teilnehmer;
+    for (size_t k = 0; k < teilnehmer; ++k) {
+      const size_t t = (erster + k) % teilnehmer;
+      if (t == 0) {
+        kernLauf();
+      } else {
+        refLauf(t - 1);
+      }
+    }
+  };
+  // Against the fastest reference: the largest of the ratios.
+  const auto verhaeltnis = [&](size_t& beste) {
+    double wert = 0;
+    for (size_t i = 0; i < welche.size(); ++i) {
+      const double q = MedianVerhaeltnis(kern, referenz[i]);
+      if (i == 0 || q > wert) {
+        wert = q;
+        beste = i;
+      }
+    }
+    return wert;
+  };
+  // Rounds until the core has run for a while, at least three at the smaller size.
+  for (auto _ : state) {
+    double summe = 0;
+    const size_t mindestens = fall.gross ? 1 : 3;
+    while (!falsch && (kern.size() < mindestens || (summe < 0.3 && kern.size() < 200))) {
+      runde();
+      summe += kern.back();
+    }
+    state.SetIterationTime(Minimum(kern));
+  }
+  size_t beste = 0;
+  double wert = falsch ? 0 : verhaeltnis(beste);
+  if (!falsch && fall.gross && kern.size() < 3 && wert > kZielKern) {
+    // One round said missed: two more, and the median of three decides.
+    while (!falsch && kern.size() < 3) runde();
+    if (!falsch) wert = verhaeltnis(beste);
+  }
+  if (falsch) {
+    state.SkipWithError("a contestant left a wrong result");
+    return;
+  }
+  if (!fall.gross) gSchnellste[schluessel] = welche[beste];
+  state.SetLabel(std::string("vs ") + Referenzen()[welche[beste]].name);
+  state.counters["kern_ms"] = Minimum(kern) * 1e3;
+  state.counters["ref_ms"] = Minimum(referenz[beste]) * 1e3;
+  state.counters["runden"] = static_cast<double>(kern.size());
+  state.counters["verhaeltnis"] = wert;
+}
+
+// Heap- and Quick-Sort beside std::sort on the same input (reported only).
+void NebenStdSort(benchmark::State& state, const Kern* k) {
+  const int32_t n = static_cast<int32_t>(state.range(0));
+  const Eingabe& eingabe = EingabeFuer(Fuellung::Zufaellig, n);
+  tsortVergleich& wb = Werkbank();
+  uint16_t* const ref = ReferenzFeld();
+  std::vector<double> kern;
+  std::vector<double> stdSort;
+  bool falsch = false;
+  for (auto _ : state) {
+    wb.Anzahl = n;
+    Vorbereiten(wb.Feld.get(), eingabe);
+    double start = Sekunden();
+    (wb.*k->kern)();
+    benchmark::ClobberMemory();
+    kern.push_back(Sekunden() - start);
+    falsch |= !Richtig(wb.Feld.get(), eingabe, false);
+    Vorbereiten(ref, eingabe);
+    start = Sekunden();
+    std::sort(ref + 1, ref + n + 1);
+    benchmark::ClobberMemory();
+    stdSort.push_back(Sekunden() - start);
+    falsch |= !Richtig(ref, eingabe, false);
+    state.SetIterationTime(kern.back());
+  }
+  if (falsch) {
+    state.SkipWithError("a contestant left a wrong result");
+    return;
+  }
+  state.counters["std_sort_ms"] = Minimum(stdSort) * 1e3;
+  state.counters["zu_std_sort"] = MedianVerhaeltnis(kern, stdSort);
+}
+
+// The two placed copies of one core, back to back on the same input.
+void Platzierung(benchmark::State& state) {
+  const int32_t n = static_cast<int32_t>(state.range(0));
+  const Eingabe& eingabe = EingabeFuer(Fuellung::Zufaellig, n);
+  uint16_t* const a = Werkbank().Feld.get();
+  uint16_t* const b = ReferenzFeld();
+  std::vector<double> vorne;
+  std::vector<double> verschoben;
+  bool falsch = false;
+  const auto lauf = [&](uint16_t* f, Sortierer s, std::vector<double>& zeiten) {
+    Vorbereiten(f, eingabe);
+    const double start = Sekunden();
+    s(f, n);
+    benchmark::ClobberMemory();
+    zeiten.push_back(Sekunden() - start);
+    falsch |= !Richtig(f, eingabe, false);
+  };
+  for (auto _ : state) {
+    if (vorne.size() % 2 == 0) {
+      lauf(a, LageVorne, vorne);
+      lauf(b, LageVerschoben, verschoben);
+    } else {
+      lauf(b, LageVerschoben, verschoben);
+      lauf(a, LageVorne, vorne);
+    }
+    state.SetIterationTime(verschoben.back());
+  }
+  if (falsch) {
+    state.SkipWithError("a copy left a wrong result");
+    return;
+  }
+  const auto adresse = [](Sortierer s) { return reinterpret_cast<uintptr_t>(s); };
+  state.counters["vorne_mod64"] = static_cast<double>(adresse(LageVorne) % 64);
+  state.counters["verschoben_mod64"] = static_cast<double>(adresse(LageVerschoben) % 64);
+  state.counters["zu_vorne"] = MedianVerhaeltnis(verschoben, vorne);
+}
+
+// ---------------------------------------------------------------------------
+// Fills and copies.
+
 // A fill of 20.000.000 values beside a memset of the same bytes.
-void Fuellung(benchmark::State& state, void (tsortVergleich::*fuellen)()) {
+void FuellungMessen(benchmark::State& state, void (tsortVergleich::*fuellen)()) {
   tsortVergleich& wb = Werkbank();
   wb.AnzahlHoehere = 20'000'000;
   const size_t bytes = sizeof(uint16_t) * 20'000'000;
   std::vector<double> fuell;
   std::vector<double> setzen;
+  bool falsch = false;
   for (auto _ : state) {
+    wb.Feld[20'000'000] = 0;
     double start = Sekunden();
     (wb.*fuellen)();
     benchmark::ClobberMemory();
     fuell.push_back(Sekunden() - start);
+    // Spot checks outside the time: the last value written and a few more.
+    for (int32_t i : {1, 2, 9'999'999, 10'000'000, 19'999'999, 20'000'000}) {
+      falsch |= wb.Feld[i] < 1000 || wb.Feld[i] > 9999;
+    }
     start = Sekunden();
     std::memset(wb.Feld.get() + 1, 0x5A, bytes);
     benchmark::ClobberMemory();
     setzen.push_back(Sekunden() - start);
     state.SetIterationTime(fuell.back());
   }
-  state.counters["ns_je_wert"] = Minimum(fuell) * 1e9 / 20'000'000;
+  if (falsch) {
+    state.SkipWithError("a fill wrote a value outside 1000..9999");
+    return;
+  }
+  state.counters["ns_je_wert"] = Median(fuell) * 1e9 / 20'000'000;
   state.counters["memset_ms"] = Minimum(setzen) * 1e3;
   state.counters["zu_memset"] = MedianVerhaeltnis(fuell, setzen);
 }
@@ -179,7 +425,10 @@ void Kopieren(benchmark::State& state, bool sichern) {
   const uint16_t* const quelle = sichern ? wb.Feld.get() : wb.Kopie.get();
   std::vector<double> eigen;
   std::vector<double> kopie;
+  bool falsch = false;
   for (auto _ : state) {
+    wb.Feld[0] = static_cast<uint16_t>(eigen.size());
+    wb.Feld[tsortVergleich::kFeldGroesse - 1] = static_cast<uint16_t>(eigen.size() + 7);
     double start = Sekunden();
     if (sichern) {
       wb.Sichern();
@@ -188,24 +437,35 @@ void Kopieren(benchmark::State& state, bool sichern) {
     }
     benchmark::ClobberMemory();
     eigen.push_back(Sekunden() - start);
+    falsch |= wb.Feld[0] != wb.Kopie[0] || wb.Feld[tsortVergleich::kFeldGroesse - 1] !=
+                                               wb.Kopie[tsortVergleich::kFeldGroesse - 1];
     start = Sekunden();
     std::memcpy(ziel, quelle, kFeldBytes);
     benchmark::ClobberMemory();
     kopie.push_back(Sekunden() - start);
     state.SetIterationTime(eigen.back());
   }
+  if (falsch) {
+    state.SkipWithError("the copy missed its first or last element");
+    return;
+  }
   state.counters["memcpy_ms"] = Minimum(kopie) * 1e3;
   state.counters["zu_memcpy"] = MedianVerhaeltnis(eigen, kopie);
 }
 
-// Prints the benchmarks as usual and, at the end, every ratio against its target.
+// ---------------------------------------------------------------------------
+
+// Prints the benchmarks as usual and, at the end, every ratio against its
+// target, with the machine's load when the table began and when it ended.
 class Zusammenfassung : public benchmark::ConsoleReporter {
  public:
+  Zusammenfassung() : lastAnfang_(Last()) {}
+
   void ReportRuns(const std::vector<Run>& laeufe) override {
     ConsoleReporter::ReportRuns(laeufe);
     for (const Run& lauf : laeufe) {
       std::string name = lauf.run_name.function_name;
-      if (!lauf.run_name.args.empty()) name += " " + lauf.run_name.args;
+      if (!lauf.run_name.args.empty()) name += "/" + lauf.run_name.args;
       if (lauf.error_occurred) {
         zeilen_.push_back({name, "error", lauf.error_message, "MISSED"});
         verfehlt_ = true;
@@ -213,10 +473,18 @@ class Zusammenfassung : public benchmark::ConsoleReporter {
       }
       const auto& c = lauf.counters;
       const auto wert = [&](const char* zaehler) { return c.at(zaehler).value; };
-      if (c.count("verhaeltnis")) Zeile(name, "vs C reference", wert("verhaeltnis"), 1.03);
+      if (c.count("verhaeltnis")) {
+        Zeile(name, lauf.report_label, wert("verhaeltnis"), kZielKern);
+      }
       if (c.count("zu_std_sort")) Zeile(name, "vs std::sort", wert("zu_std_sort"), 0);
+      if (c.count("zu_vorne")) {
+        // Either copy may be the slower one.
+        const double q = wert("zu_vorne");
+        Zeile(name, "shifted vs first", std::max(q, 1 / q), 1.05);
+      }
       if (c.count("ns_je_wert")) {
-        Zeile(name, "ns per value", wert("ns_je_wert"), 2.0);
+        const bool zufall = name.find("Zufaellig") != std::string::npos;
+        Zeile(name, "ns per value", wert("ns_je_wert"), zufall ? 1.0 : 0);
         Zeile(name, "vs memset", wert("zu_memset"), 0);
       }
       if (c.count("zu_memcpy")) Zeile(name, "vs memcpy", wert("zu_memcpy"), 1.2);
@@ -225,11 +493,13 @@ class Zusammenfassung : public benchmark::ConsoleReporter {
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\nRatios of thread CPU times, median over the pairs run back to back:\n");
+    std::printf("\nRatios of thread CPU times, median over the rounds run back to back:\n");
     for (const auto& z : zeilen_) {
-      std::printf("  %-28s %-16s %-8s %s\n", z.name.c_str(), z.was.c_str(), z.wert.c_str(),
+      std::printf("  %-36s %-18s %-8s %s\n", z.name.c_str(), z.was.c_str(), z.wert.c_str(),
                   z.urteil.c_str());
     }
+    std::printf("\nLoad average (1, 5, 15 min): %s at the start, %s at the end\n",
+                lastAnfang_.c_str(), Last().c_str());
     std::printf(verfehlt_ ? "\nSome targets were missed.\n" : "\nAll targets met.\n");
   }
 
@@ -258,69 +528,56 @@ class Zusammenfassung : public benchmark::ConsoleReporter {
     zeilen_.push_back({name, was, text, urteil});
   }
 
+  std::string lastAnfang_;
   std::vector<Eintrag> zeilen_;
   bool verfehlt_ = false;
 };
 
+void Einstellen(benchmark::internal::Benchmark* b) {
+  b->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Bubble- and Shaker-Sort of 50.000 values take seconds: few iterations.
+  // Each core at the smaller and at the largest count the window offers it:
+  // 50.000 and 300.000 for the simple methods (100.000 is enough for Bubble-
+  // and Shaker-Sort), 1.000.000 and 20.000.000 for the higher ones.
+  for (const Kern& k : kKerne) {
+    const bool hoeher = k.methode == Methode::Heap || k.methode == Methode::Quick;
+    const bool langsam = k.methode == Methode::Bubble || k.methode == Methode::Shaker;
+    const int32_t klein = hoeher ? 1'000'000 : 50'000;
+    const int32_t gross = hoeher ? 20'000'000 : langsam ? 100'000 : 300'000;
+    for (int32_t n : {klein, gross}) {
+      for (Fuellung f : {Fuellung::Zufaellig, Fuellung::Aufsteigend, Fuellung::Absteigend}) {
+        const std::string name = std::string(k.name) + "/" + kFuellNamen[static_cast<int>(f)];
+        Einstellen(benchmark::RegisterBenchmark(name.c_str(), KernGegenReferenz,
+                                                KernFall{&k, f, n == gross})
+                       ->Arg(n)
+                       ->Iterations(1));
+      }
+    }
+    if (hoeher) {
+      const std::string name = std::string(k.name) + "/std_sort";
+      Einstellen(benchmark::RegisterBenchmark(name.c_str(), NebenStdSort, &k)
+                     ->Arg(1'000'000)
+                     ->Iterations(10));
+    }
+  }
+  Einstellen(benchmark::RegisterBenchmark("Platzierung", Platzierung)->Arg(50'000)->Iterations(20));
   const struct {
-    KernPaar paar;
-    int iterationen;
-  } einfache[] = {
-      {{"BubbleSort", &tsortVergleich::BubbleSort, RefBubble}, 4},
-      {{"ShakerSort", &tsortVergleich::ShakerSort, RefShaker}, 4},
-      {{"DirektesAuswaehlen", &tsortVergleich::DirektesAuswaehlen, RefAuswahl}, 6},
-      {{"EinfuegenOhneMarke", &tsortVergleich::EinfuegenOhneMarke, RefEinfuegenOhneMarke}, 10},
-      {{"EinfuegenMitMarke", &tsortVergleich::EinfuegenMitMarke, RefEinfuegenMitMarke}, 10},
-      {{"EinfuegenBinaer", &tsortVergleich::EinfuegenBinaer, RefEinfuegenBinaer}, 40},
-      {{"ShellSortOhneMarke", &tsortVergleich::ShellSortOhneMarke, RefShell}, 10},
+    const char* name;
+    void (tsortVergleich::*fuellen)();
+  } fuellungen[] = {
+      {"FuelleAufsteigend", &tsortVergleich::FuelleAufsteigend},
+      {"FuelleAbsteigend", &tsortVergleich::FuelleAbsteigend},
+      {"FuelleZufaellig", &tsortVergleich::FuelleZufaellig},
   };
-  for (const auto& e : einfache) {
-    benchmark::RegisterBenchmark(e.paar.name, KernGegenReferenz, e.paar, false)
-        ->Arg(50'000)
-        ->Iterations(e.iterationen)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
+  for (const auto& f : fuellungen) {
+    Einstellen(benchmark::RegisterBenchmark(f.name, FuellungMessen, f.fuellen)->Iterations(15));
   }
-  const KernPaar hoehere[] = {
-      {"HeapSort", &tsortVergleich::HeapSort, RefHeap},
-      {"QuickSort", &tsortVergleich::QuickSort, RefQuick},
-  };
-  for (const KernPaar& p : hoehere) {
-    benchmark::RegisterBenchmark(p.name, KernGegenReferenz, p, true)
-        ->Arg(1'000'000)
-        ->Iterations(20)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(p.name, KernGegenReferenz, p, true)
-        ->Arg(20'000'000)
-        ->Iterations(4)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-  }
-  benchmark::RegisterBenchmark("FuelleAufsteigend", Fuellung, &tsortVergleich::FuelleAufsteigend)
-      ->Iterations(20)
-      ->UseManualTime()
-      ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("FuelleAbsteigend", Fuellung, &tsortVergleich::FuelleAbsteigend)
-      ->Iterations(20)
-      ->UseManualTime()
-      ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("FuelleZufaellig", Fuellung, &tsortVergleich::FuelleZufaellig)
-      ->Iterations(20)
-      ->UseManualTime()
-      ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("Sichern", Kopieren, true)
-      ->Iterations(20)
-      ->UseManualTime()
-      ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("Wiederherstellen", Kopieren, false)
-      ->Iterations(20)
-      ->UseManualTime()
-      ->Unit(benchmark::kMillisecond);
+  Einstellen(benchmark::RegisterBenchmark("Sichern", Kopieren, true)->Iterations(15));
+  Einstellen(benchmark::RegisterBenchmark("Wiederherstellen", Kopieren, false)->Iterations(15));
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -1,0 +1,12 @@
+#include "kerne.h"
+#include "lage.h"
+
+namespace {
+// A type of this file's own makes the core an instance of this file alone,
+// placed here rather than shared with the other copy.
+struct HierPlatziert : kerne::OhneZaehlen {};
+}  // namespace
+
+void LageVorne(uint16_t* f, int32_t n) {
+  kerne::EinfuegenOhneMarke<uint16_t, HierPlatziert>(f, n);
+}
