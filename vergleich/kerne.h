@@ -46,6 +46,18 @@ inline void Tausche(T& a, T& b) {
 // writing it instead let gcc merge the pair into one 32-bit load and store
 // whose next load half overlaps that store: store forwarding failed on every
 // exchange, and the method ran four to five times slower.
+//
+// Between the two stores of an exchange stands an empty asm that only tells
+// the compiler memory may have changed: gcc would otherwise still merge the
+// two 16-bit stores into one 32-bit store built with a shift and an or,
+// which made the exchanges of descending input a fifth slower than clang's
+// two plain stores.
+inline void GetrenntSpeichern() {
+#if defined(__GNUC__)
+  __asm__ volatile("" ::: "memory");
+#endif
+}
+
 template <class T, class Z = OhneZaehlen>
 void BubbleSort(T* const f, const int32_t n) {
   bool getauscht = true;
@@ -57,6 +69,7 @@ void BubbleSort(T* const f, const int32_t n) {
       if (Z::Vergleich(a > b)) {
         // The exchange of f[j] and f[j+1]; a goes on upwards.
         f[j] = b;
+        GetrenntSpeichern();
         f[j + 1] = a;
         Z::Zuweisungen(3);
         getauscht = true;
@@ -79,6 +92,7 @@ void ShakerSort(T* const f, const int32_t n) {
       const T b = f[j + 1];
       if (Z::Vergleich(a > b)) {
         f[j] = b;
+        GetrenntSpeichern();
         f[j + 1] = a;
         Z::Zuweisungen(3);
         getauscht = true;
@@ -94,6 +108,7 @@ void ShakerSort(T* const f, const int32_t n) {
         const T b = f[j - 1];
         if (Z::Vergleich(c < b)) {
           f[j] = b;
+          GetrenntSpeichern();
           f[j - 1] = c;
           Z::Zuweisungen(3);
           getauscht = true;
