@@ -23,7 +23,9 @@
 
 namespace {
 
-double gSeiteMs = 0;
+// The median page time of each run of the listing benchmark: a single run on
+// a shared machine can catch a busy spell, so the figure is their median.
+std::vector<double> gSeitenMs;
 double gAntwortMaxMs = 0;
 double gAntwortMedianMs = 0;
 
@@ -54,8 +56,8 @@ void BM_ListenseiteImMemo(benchmark::State& state) {
     if (form->Memo->Zeilen() != 200) state.SkipWithError("page does not hold 200 lines");
   }
   std::sort(zeiten.begin(), zeiten.end());
-  gSeiteMs = zeiten[zeiten.size() / 2];
-  state.counters["median_ms"] = gSeiteMs;
+  gSeitenMs.push_back(zeiten[zeiten.size() / 2]);
+  state.counters["median_ms"] = gSeitenMs.back();
 }
 
 // While Bubble-Sort of 20.000 values runs on its worker, another thread posts
@@ -137,6 +139,7 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("ListenseiteImMemo", BM_ListenseiteImMemo)
       ->UseManualTime()
       ->Iterations(30)
+      ->Repetitions(5)
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("AntwortWaehrendKern", BM_AntwortWaehrendKern)
       ->UseManualTime()
@@ -152,10 +155,22 @@ int main(int argc, char** argv) {
     std::printf("  %-44s %8.2f ms  (target < %.0f ms)%s\n", was, wert, ziel, ok ? "" : "  MISSED");
   };
   std::printf("\nWindow figures:\n");
-  if (gSeiteMs > 0) zeile("listing page built and shown (median)", gSeiteMs, 20);
+  if (!gSeitenMs.empty()) {
+    std::printf("  listing page, median of each run (ms):");
+    for (double ms : gSeitenMs) std::printf(" %.2f", ms);
+    std::printf("\n");
+    std::vector<double> v = gSeitenMs;
+    std::sort(v.begin(), v.end());
+    zeile("listing page built and shown (median of runs)", v[v.size() / 2], 20);
+  }
   if (gAntwortMaxMs > 0) {
     zeile("answer to an event during a core (median)", gAntwortMedianMs, 50);
     zeile("answer to an event during a core (worst)", gAntwortMaxMs, 50);
+  }
+  if (FILE* last = std::fopen("/proc/loadavg", "r")) {
+    char zeile[64] = "";
+    if (std::fgets(zeile, sizeof zeile, last)) std::printf("\nLoad average now: %s", zeile);
+    std::fclose(last);
   }
   std::printf(verfehlt ? "\nSome targets were missed.\n" : "\nAll targets met.\n");
   return verfehlt ? 1 : 0;

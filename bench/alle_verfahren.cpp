@@ -1,0 +1,83 @@
+// One run of "&Alle Verfahren" as the window starts it, through a window that
+// only prints: the nine result texts the window would show, and each core's
+// thread CPU time beside it. Not part of bench.sh: at 300.000 values it runs
+// for minutes. Usage: velmora_alle_verfahren [count, default 300000]
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <time.h>
+
+#include "vergleich.h"
+#include "zahltext.h"
+
+namespace {
+
+const char* const kNamen[kAnzahlMethoden] = {
+    "Bubble-Sort",         "Shaker-Sort",        "Direktes Auswählen",
+    "Einfügen ohne Marke", "Einfügen mit Marke", "Einfügen binär",
+    "Shell-Sort",          "Heap-Sort",          "Quick-Sort"};
+
+double CpuSekunden() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+class DruckendesFenster : public VergleichFenster {
+ public:
+  std::string AnzahlAlleText() const override { return "50.000"; }
+  std::string AnzahlHoehereText() const override { return "1.000.000"; }
+  void ErgebnisSetzen(Methode methode, const std::string& text,
+                      const std::string& hinweis) override {
+    if (text.empty()) return;
+    std::printf("  %-22s %10s  (%s s; CPU %.3f s)\n", kNamen[static_cast<int>(methode)],
+                text.c_str(), hinweis.c_str(), cpu_);
+    std::fflush(stdout);
+  }
+  void StatusSetzen(const std::string&) override {}
+  void MemoLeeren() override {}
+  void MemoZeileHinzufuegen(const std::string&) override {}
+  int MemoZeilen() const override { return 0; }
+  void WeiterFreigeben(bool) override {}
+  void AbbruchFreigeben(bool) override {}
+  void MenueFreigeben(bool) override {}
+  void EreignisseVerarbeiten() override {}
+  void WartenBis(const std::function<bool()>&) override {}
+  void KernAusfuehren(const std::function<void()>& kern) override {
+    const double start = CpuSekunden();
+    kern();
+    cpu_ = CpuSekunden() - start;
+  }
+
+ private:
+  double cpu_ = 0;
+};
+
+std::string Last() {
+  char zeile[64] = "?";
+  if (FILE* d = std::fopen("/proc/loadavg", "r")) {
+    if (!std::fgets(zeile, sizeof zeile, d)) zeile[0] = 0;
+    std::fclose(d);
+  }
+  return zeile;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  DruckendesFenster fenster;
+  tsortVergleich wb(fenster);
+  wb.AnzahlAlle = argc > 1 ? std::atoi(argv[1]) : 300'000;
+  if (wb.AnzahlAlle < 1 || wb.AnzahlAlle > wb.AnzahlHoehere) {
+    std::fprintf(stderr, "count from 1 to %d\n", wb.AnzahlHoehere);
+    return 2;
+  }
+  wb.ZufallSaeen(2026);
+  wb.FuelleZufaellig();
+  std::printf("Alle Verfahren, %s random values; load average %s",
+              ZahlFormatieren(wb.AnzahlAlle).c_str(), Last().c_str());
+  wb.Vergleichen(true);
+  std::printf("load average at the end %s", Last().c_str());
+  return 0;
+}
