@@ -8,6 +8,7 @@
 
 #include <time.h>
 
+#include "stilles_fenster.h"
 #include "vergleich.h"
 #include "zahltext.h"
 
@@ -24,10 +25,8 @@ double CpuSekunden() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-class DruckendesFenster : public VergleichFenster {
+class DruckendesFenster : public StillesFenster {
  public:
-  std::string AnzahlAlleText() const override { return "50.000"; }
-  std::string AnzahlHoehereText() const override { return "1.000.000"; }
   void ErgebnisSetzen(Methode methode, const std::string& text,
                       const std::string& hinweis) override {
     if (text.empty()) return;
@@ -35,15 +34,6 @@ class DruckendesFenster : public VergleichFenster {
                 text.c_str(), hinweis.c_str(), cpu_);
     std::fflush(stdout);
   }
-  void StatusSetzen(const std::string&) override {}
-  void MemoLeeren() override {}
-  void MemoZeileHinzufuegen(const std::string&) override {}
-  int MemoZeilen() const override { return 0; }
-  void WeiterFreigeben(bool) override {}
-  void AbbruchFreigeben(bool) override {}
-  void MenueFreigeben(bool) override {}
-  void EreignisseVerarbeiten() override {}
-  void WartenBis(const std::function<bool()>&) override {}
   void KernAusfuehren(const std::function<void()>& kern) override {
     const double start = CpuSekunden();
     kern();

@@ -24,28 +24,11 @@
 
 #include "lage.h"
 #include "referenz.h"
+#include "stilles_fenster.h"
 #include "vergleich.h"
 #include "zufall.h"
 
 namespace {
-
-// The workbench needs a window; the benchmarks only need it to run cores.
-class StillesFenster : public VergleichFenster {
- public:
-  std::string AnzahlAlleText() const override { return "50.000"; }
-  std::string AnzahlHoehereText() const override { return "1.000.000"; }
-  void ErgebnisSetzen(Methode, const std::string&, const std::string&) override {}
-  void StatusSetzen(const std::string&) override {}
-  void MemoLeeren() override {}
-  void MemoZeileHinzufuegen(const std::string&) override {}
-  int MemoZeilen() const override { return 0; }
-  void WeiterFreigeben(bool) override {}
-  void AbbruchFreigeben(bool) override {}
-  void MenueFreigeben(bool) override {}
-  void EreignisseVerarbeiten() override {}
-  void WartenBis(const std::function<bool()>&) override {}
-  void KernAusfuehren(const std::function<void()>& kern) override { kern(); }
-};
 
 constexpr size_t kFeldBytes = sizeof(uint16_t) * tsortVergleich::kFeldGroesse;
 constexpr double kZielKern = 1.05;  // a core against the fastest C reference
