@@ -30,7 +30,7 @@ class DruckendesFenster : public StillesFenster {
   void ErgebnisSetzen(Methode methode, const std::string& text,
                       const std::string& hinweis) override {
     if (text.empty()) return;
-    std::printf("  %-22s %10s  (%s s; CPU %.3f s)\n", kNamen[static_cast<int>(methode)],
+    std::printf("  %-22s %10s  (%s; CPU %.3f s)\n", kNamen[static_cast<int>(methode)],
                 text.c_str(), hinweis.c_str(), cpu_);
     std::fflush(stdout);
   }
@@ -47,7 +47,10 @@ class DruckendesFenster : public StillesFenster {
 std::string Last() {
   char zeile[64] = "?";
   if (FILE* d = std::fopen("/proc/loadavg", "r")) {
-    if (!std::fgets(zeile, sizeof zeile, d)) zeile[0] = 0;
+    double a = 0, b = 0, c = 0;
+    if (std::fscanf(d, "%lf %lf %lf", &a, &b, &c) == 3) {
+      std::snprintf(zeile, sizeof zeile, "%.2f %.2f %.2f\n", a, b, c);
+    }
     std::fclose(d);
   }
   return zeile;
