@@ -18,6 +18,7 @@
 
 #include "eigenewerte.h"
 #include "main2_namen.h"
+#include "meldung.h"
 #include "schrift.h"
 
 namespace {
@@ -156,7 +157,8 @@ TForm2::TForm2(tsortdemo& demo, QWidget* hauptfenster)
   ButtonZurueck = new QPushButton(QStringLiteral("&Zurück"), innen);
   ButtonZurueck->setFont(Steuerschrift());
   ButtonZurueck->setGeometry(408, 40, 75, 25);
-  connect(ButtonZurueck, &QPushButton::clicked, this, &TForm2::ButtonZurueckClick);
+  connect(ButtonZurueck, &QPushButton::clicked, this,
+          Abgesichert(this, &TForm2::ButtonZurueckClick));
 
   auto* panel = new QFrame(innen);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -192,11 +194,12 @@ TForm2::TForm2(tsortdemo& demo, QWidget* hauptfenster)
   // Drawn as the default button; Enter reaches it through keyPressEvent.
   BitBtnWeiter->setDefault(true);
   Einpassen(BitBtnWeiter);
-  connect(BitBtnWeiter, &QPushButton::clicked, this, &TForm2::BitBtnWeiterClick);
+  connect(BitBtnWeiter, &QPushButton::clicked, this, Abgesichert(this, &TForm2::BitBtnWeiterClick));
   BitBtnAbbruch =
       Schrittknopf(PanelDemo, QStringLiteral("Abbrechen"), QStyle::SP_DialogCancelButton, 112, 144);
   Einpassen(BitBtnAbbruch);
-  connect(BitBtnAbbruch, &QPushButton::clicked, this, &TForm2::BitBtnAbbruchClick);
+  connect(BitBtnAbbruch, &QPushButton::clicked, this,
+          Abgesichert(this, &TForm2::BitBtnAbbruchClick));
 
   Meldung = new QPlainTextEdit(innen);
   Meldung->setGeometry(8, 272, 481, 65);
@@ -216,10 +219,11 @@ TForm2::TForm2(tsortdemo& demo, QWidget* hauptfenster)
 
   Automatik = new QTimer(this);
   Automatik->setInterval(kMittel);
-  connect(Automatik, &QTimer::timeout, this, &TForm2::AutomatikTakt);
+  connect(Automatik, &QTimer::timeout, this, Abgesichert(this, &TForm2::AutomatikTakt));
 
   EigeneWerteDialog = new TEigeneWerte(this);
-  connect(EigeneWerteDialog, &QDialog::accepted, this, &TForm2::EigeneWerteStarten);
+  connect(EigeneWerteDialog, &QDialog::accepted, this,
+          Abgesichert(this, &TForm2::EigeneWerteStarten));
 
   MenueAnlegen();
   AblaufAnlegen();
@@ -231,7 +235,8 @@ TForm2::TForm2(tsortdemo& demo, QWidget* hauptfenster)
 
   // However activation gets to another window of the program, directly from
   // here or by way of another program, this window steps aside.
-  connect(qApp, &QGuiApplication::focusWindowChanged, this, &TForm2::FensterAktiviert);
+  connect(qApp, &QGuiApplication::focusWindowChanged, this,
+          Abgesichert(this, &TForm2::FensterAktiviert));
 }
 
 void TForm2::MenueAnlegen() {
@@ -241,7 +246,7 @@ void TForm2::MenueAnlegen() {
                         void (TForm2::*handler)()) {
     QAction* aktion = menue->addAction(text);
     aktion->setObjectName(QString::fromLatin1(name));
-    connect(aktion, &QAction::triggered, this, handler);
+    connect(aktion, &QAction::triggered, this, Abgesichert(this, handler));
     return aktion;
   };
 
@@ -299,7 +304,9 @@ void TForm2::MenueAnlegen() {
     QAction* aktion = eigene[k].menue->addAction(QStringLiteral("&Eigene Werte …"));
     aktion->setObjectName(QString::fromLatin1(eigene[k].name));
     const char verfahren = eigene[k].verfahren;
-    connect(aktion, &QAction::triggered, this, [this, verfahren] { EigeneWerteClick(verfahren); });
+    connect(aktion, &QAction::triggered, this, [this, verfahren] {
+      AbgesichertAusfuehren([&] { EigeneWerteClick(verfahren); }, this);
+    });
     EigeneWerte[k] = aktion;
   }
 }
@@ -312,14 +319,15 @@ void TForm2::AblaufAnlegen() {
   SchrittZurueck->setObjectName(QStringLiteral("SchrittZurueck"));
   SchrittZurueck->setShortcut(QKeySequence(Qt::Key_Backspace));
   SchrittZurueck->setEnabled(false);
-  connect(SchrittZurueck, &QAction::triggered, this, &TForm2::SchrittZurueckClick);
+  connect(SchrittZurueck, &QAction::triggered, this,
+          Abgesichert(this, &TForm2::SchrittZurueckClick));
 
   Automatisch = Ablauf->addAction(QStringLiteral("&Automatisch"));
   Automatisch->setObjectName(QStringLiteral("Automatisch"));
   Automatisch->setCheckable(true);
   Automatisch->setShortcut(QKeySequence(Qt::Key_Space));
   Automatisch->setEnabled(false);
-  connect(Automatisch, &QAction::toggled, this, &TForm2::AutomatischClick);
+  connect(Automatisch, &QAction::toggled, this, Abgesichert(this, &TForm2::AutomatischClick));
 
   Tempo = Ablauf->addMenu(QStringLiteral("&Tempo"));
   Tempo->setObjectName(QStringLiteral("Tempo"));

@@ -79,7 +79,8 @@ TFormMessreihe::TFormMessreihe(Messsperre& sperre, QWidget* eltern)
       beobachter_(std::make_unique<Beobachter>(this)) {
   Aufbauen();
   EinstellungenLaden();
-  connect(&sperre_, &Messsperre::Geaendert, this, &TFormMessreihe::SperreGeaendert);
+  connect(&sperre_, &Messsperre::Geaendert, this,
+          Abgesichert(this, &TFormMessreihe::SperreGeaendert));
   Bedienbar(true);
   SperreGeaendert();
   DiagrammNeu();
@@ -188,8 +189,10 @@ void TFormMessreihe::Aufbauen() {
                           QStringLiteral("Messreihe starten"));
   BitBtnAbbrechen = Benannt(new QPushButton(QStringLiteral("&Abbrechen")), "BitBtnAbbrechen",
                             QStringLiteral("Messreihe abbrechen"));
-  connect(BitBtnStarten, &QPushButton::clicked, this, &TFormMessreihe::StartenClick);
-  connect(BitBtnAbbrechen, &QPushButton::clicked, this, &TFormMessreihe::AbbrechenClick);
+  connect(BitBtnStarten, &QPushButton::clicked, this,
+          Abgesichert(this, &TFormMessreihe::StartenClick));
+  connect(BitBtnAbbrechen, &QPushButton::clicked, this,
+          Abgesichert(this, &TFormMessreihe::AbbrechenClick));
   auto* knoepfe = new QHBoxLayout;
   knoepfe->addWidget(BitBtnStarten);
   knoepfe->addWidget(BitBtnAbbrechen);
@@ -208,8 +211,10 @@ void TFormMessreihe::Aufbauen() {
                       QStringLiteral("Messpunkte als CSV-Datei speichern"));
   BitBtnDiagramm = Benannt(new QPushButton(QStringLiteral("&Diagramm speichern …")),
                            "BitBtnDiagramm", QStringLiteral("Diagramm als Bild speichern"));
-  connect(BitBtnCsv, &QPushButton::clicked, this, [this] { CsvSpeichernClick(); });
-  connect(BitBtnDiagramm, &QPushButton::clicked, this, [this] { DiagrammSpeichernClick(); });
+  connect(BitBtnCsv, &QPushButton::clicked, this,
+          [this] { AbgesichertAusfuehren([this] { CsvSpeichernClick(); }, this); });
+  connect(BitBtnDiagramm, &QPushButton::clicked, this,
+          [this] { AbgesichertAusfuehren([this] { DiagrammSpeichernClick(); }, this); });
 
   auto* links = new QVBoxLayout;
   links->addWidget(GroupBoxVerfahren);
@@ -227,7 +232,8 @@ void TFormMessreihe::Aufbauen() {
                                 QStringLiteral("Was das Diagramm über der Anzahl zeigt"));
   ComboBoxDarstellung->addItems(
       {QStringLiteral("Zeit"), QStringLiteral("Vergleiche"), QStringLiteral("Zuweisungen")});
-  connect(ComboBoxDarstellung, &QComboBox::currentIndexChanged, this, &TFormMessreihe::DiagrammNeu);
+  connect(ComboBoxDarstellung, &QComboBox::currentIndexChanged, this,
+          Abgesichert(this, &TFormMessreihe::DiagrammNeu));
   auto* labelDarstellung = new QLabel(QStringLiteral("Dia&gramm zeigt"));
   labelDarstellung->setBuddy(ComboBoxDarstellung);
   auto* darstellung = new QHBoxLayout;
