@@ -377,8 +377,9 @@ void TForm2::BalkenSetzen(int32_t index, int32_t wert, int32_t hoehe, Farbe farb
   // With the class's own numbers, a bar tells which number it stands for.
   const std::optional<uint16_t> zahl = demo_.EigenerWert(wert);
   form->setToolTip(zahl ? QString::number(*zahl) : QString());
-  // A hidden bar is heard as one.
-  BalkenBeschreiben(*this, index, hoehe, hoehe > 0 ? farbe : Farbe::Flaeche);
+  // A hidden bar is heard as one; a bar of the class's own numbers is heard
+  // as its number, as its tooltip shows it.
+  BalkenBeschreiben(*this, index, zahl ? *zahl : hoehe, hoehe > 0 ? farbe : Farbe::Flaeche);
 }
 
 void TForm2::RechteckZeichnen(int32_t index, int32_t wert, Farbe farbe) {

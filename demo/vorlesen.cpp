@@ -34,7 +34,8 @@ std::string Platz(int32_t stelle) {
 
 std::string BalkenText(int32_t stelle, int32_t wert, Farbe farbe) {
   // A bar of height 0, or one in the background colour, shows nothing.
-  if (wert <= 0 || farbe == Farbe::Flaeche) return Platz(stelle) + ": leer";
+  // A hidden bar comes in the face colour; an own number may well be 0.
+  if (wert < 0 || farbe == Farbe::Flaeche) return Platz(stelle) + ": leer";
   std::string text = Platz(stelle) + ": " + std::to_string(wert);
   const std::string bedeutung = Bedeutung(farbe);
   if (!bedeutung.empty()) text += ", " + bedeutung;

@@ -17,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
@@ -274,8 +275,13 @@ void TFormMessreihe::Aufbauen() {
   auto* ganz = new QHBoxLayout(this);
   ganz->addLayout(links);
   ganz->addWidget(teiler, 1);
-  // Wide enough for the legend with the longest name and its exponent.
-  resize(1240, 780);
+  // Wide enough for the legend with the longest name and its exponent, but
+  // never larger than the screen (a projector zoom leaves less room).
+  QSize groesse(1240, 780);
+  if (const QScreen* bildschirm = screen()) {
+    groesse = groesse.boundedTo(bildschirm->availableGeometry().size());
+  }
+  resize(groesse);
 }
 
 void TFormMessreihe::EinstellungenLaden() {

@@ -41,6 +41,16 @@ TEST_F(DemoZugangTest, BarsSayPlaceValueAndWhatTheirColourMeans) {
   EXPECT_EQ(Satz(), "Vergleich der Elemente 1 und 2");
 }
 
+TEST_F(DemoZugangTest, BarsOfTheClassesOwnNumbersSayTheNumberNotTheHeight) {
+  demo.FeldEigeneWerte({17, 4, 0, 8, 9999, 23, 15, 61});
+  demo.BubbleSortStarten();
+  EXPECT_EQ(Balken(1), "Element 1: 17, wird verglichen oder bewegt");
+  EXPECT_EQ(Balken(2), "Element 2: 4, wird verglichen oder bewegt");
+  EXPECT_EQ(Balken(3), "Element 3: 0");
+  EXPECT_EQ(Balken(5), "Element 5: 9999");
+  EXPECT_EQ(Balken(-1), "Hilfszelle V: leer");
+}
+
 TEST_F(DemoZugangTest, EverySentenceIsAnnouncedAndTheEndSaysSorted) {
   demo.FeldAbsteigend();
   demo.InsertionSortStarten();
