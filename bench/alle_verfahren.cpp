@@ -8,6 +8,7 @@
 
 #include <time.h>
 
+#include "maschinenlast.h"
 #include "stilles_fenster.h"
 #include "vergleich.h"
 #include "zahltext.h"
@@ -30,8 +31,8 @@ class DruckendesFenster : public StillesFenster {
   void ErgebnisSetzen(Methode methode, const std::string& text,
                       const std::string& hinweis) override {
     if (text.empty()) return;
-    std::printf("  %-22s %10s  (%s; CPU %.3f s)\n", kNamen[static_cast<int>(methode)],
-                text.c_str(), hinweis.c_str(), cpu_);
+    std::printf("  %-22s %10s  (%s; CPU %.3f s)\n", kNamen[static_cast<int>(methode)], text.c_str(),
+                hinweis.c_str(), cpu_);
     std::fflush(stdout);
   }
   void KernAusfuehren(const std::function<void()>& kern) override {
@@ -43,18 +44,6 @@ class DruckendesFenster : public StillesFenster {
  private:
   double cpu_ = 0;
 };
-
-std::string Last() {
-  char zeile[64] = "?";
-  if (FILE* d = std::fopen("/proc/loadavg", "r")) {
-    double a = 0, b = 0, c = 0;
-    if (std::fscanf(d, "%lf %lf %lf", &a, &b, &c) == 3) {
-      std::snprintf(zeile, sizeof zeile, "%.2f %.2f %.2f\n", a, b, c);
-    }
-    std::fclose(d);
-  }
-  return zeile;
-}
 
 }  // namespace
 
@@ -68,9 +57,9 @@ int main(int argc, char** argv) {
   }
   wb.ZufallSaeen(2026);
   wb.FuelleZufaellig();
-  std::printf("Alle Verfahren, %s random values; load average %s",
+  std::printf("Alle Verfahren, %s random values; load average %s\n",
               ZahlFormatieren(wb.AnzahlAlle).c_str(), Last().c_str());
   wb.Vergleichen(true);
-  std::printf("load average at the end %s", Last().c_str());
+  std::printf("load average at the end %s\n", Last().c_str());
   return 0;
 }

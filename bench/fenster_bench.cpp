@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "main1.h"
+#include "maschinenlast.h"
 #include "memo.h"
 
 namespace {
@@ -167,11 +168,7 @@ int main(int argc, char** argv) {
     zeile("answer to an event during a core (median)", gAntwortMedianMs, 50);
     zeile("answer to an event during a core (worst)", gAntwortMaxMs, 50);
   }
-  if (FILE* last = std::fopen("/proc/loadavg", "r")) {
-    char zeile[64] = "";
-    if (std::fgets(zeile, sizeof zeile, last)) std::printf("\nLoad average now: %s", zeile);
-    std::fclose(last);
-  }
+  std::printf("\nLoad average now: %s\n", Last().c_str());
   std::printf(verfehlt ? "\nSome targets were missed.\n" : "\nAll targets met.\n");
   return verfehlt ? 1 : 0;
 }

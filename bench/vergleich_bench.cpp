@@ -23,6 +23,7 @@
 #include <time.h>
 
 #include "lage.h"
+#include "maschinenlast.h"
 #include "referenz.h"
 #include "stilles_fenster.h"
 #include "vergleich.h"
@@ -51,18 +52,6 @@ double Sekunden() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-std::string Last() {
-  char text[64] = "?";
-  if (FILE* d = std::fopen("/proc/loadavg", "r")) {
-    double a = 0, b = 0, c = 0;
-    if (std::fscanf(d, "%lf %lf %lf", &a, &b, &c) == 3) {
-      std::snprintf(text, sizeof text, "%.2f %.2f %.2f", a, b, c);
-    }
-    std::fclose(d);
-  }
-  return text;
 }
 
 double Median(std::vector<double> v) {
