@@ -80,6 +80,12 @@ void BubbleSort(T* const f, const int32_t n) {
   }
 }
 
+#if defined(__GNUC__)
+#define VELMORA_ZWEI_JE_RUNDE _Pragma("GCC unroll 2")
+#else
+#define VELMORA_ZWEI_JE_RUNDE
+#endif
+
 template <class T, class Z = OhneZaehlen>
 void ShakerSort(T* const f, const int32_t n) {
   int32_t i = 0;
@@ -100,10 +106,13 @@ void ShakerSort(T* const f, const int32_t n) {
         a = b;
       }
     }
-    // Down again only when the way up moved something.
+    // Down again only when the way up moved something. The compiler is asked
+    // for two comparisons a turn: with one, gcc's code for the exchanges of
+    // reversed input ran a fifth slower than clang's for the same loop.
     if (getauscht) {
       getauscht = false;
       T c = f[n - i];  // the value at f[j], travelling downwards
+      VELMORA_ZWEI_JE_RUNDE
       for (int32_t j = n - i; j >= i + 1; --j) {
         const T b = f[j - 1];
         if (Z::Vergleich(c < b)) {
