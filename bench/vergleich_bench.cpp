@@ -7,9 +7,8 @@
 //
 // Every figure is thread CPU time: other processes on a shared machine would
 // otherwise land on whichever contestant was running. Contestants run back
-// to back in rounds, taking turns at going first. A core's ratio is that of
-// the fastest runs; the other ratios are medians over the rounds. Every
-// run's result is checked before it counts.
+// to back in rounds, taking turns at going first, and a ratio is the median
+// over the rounds. Every run's result is checked before it counts.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -72,15 +71,6 @@ double MedianVerhaeltnis(const std::vector<double>& a, const std::vector<double>
   std::vector<double> q;
   for (size_t i = 0; i < a.size() && i < b.size(); ++i) q.push_back(a[i] / b[i]);
   return Median(q);
-}
-
-// The ratio of the fastest runs of each side. On this kind of machine the
-// same run of the same core varied by a quarter from one run to the next
-// with nothing else running, and the two halves of a round did not vary
-// together; a disturbance only ever adds time, so each side's fastest run is
-// its own speed.
-double MinimumVerhaeltnis(const std::vector<double>& a, const std::vector<double>& b) {
-  return Minimum(a) / Minimum(b);
 }
 
 // ---------------------------------------------------------------------------
@@ -257,7 +247,7 @@ void KernGegenReferenz(benchmark::State& state, KernFall fall) {
   const auto verhaeltnis = [&](size_t& beste) {
     double wert = 0;
     for (size_t i = 0; i < welche.size(); ++i) {
-      const double q = MinimumVerhaeltnis(kern, referenz[i]);
+      const double q = MedianVerhaeltnis(kern, referenz[i]);
       if (i == 0 || q > wert) {
         wert = q;
         beste = i;
@@ -265,7 +255,10 @@ void KernGegenReferenz(benchmark::State& state, KernFall fall) {
     }
     return wert;
   };
-  // Rounds until the core has run for a while, at least five at the smaller size.
+  // Rounds until the core has run for a while, at least five at the smaller
+  // size: the same run of the same core varied by up to a quarter from one
+  // run to the next on a quiet machine, and three rounds let one bad pair
+  // decide.
   for (auto _ : state) {
     double summe = 0;
     const size_t mindestens = fall.gross ? 1 : 5;
@@ -278,7 +271,7 @@ void KernGegenReferenz(benchmark::State& state, KernFall fall) {
   size_t beste = 0;
   double wert = falsch ? 0 : verhaeltnis(beste);
   if (!falsch && fall.gross && kern.size() < 3 && wert > kZielKern) {
-    // One round said missed: two more, and the fastest of three decide.
+    // One round said missed: two more, and the median of three decides.
     while (!falsch && kern.size() < 3) runde();
     if (!falsch) wert = verhaeltnis(beste);
   }
