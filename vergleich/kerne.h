@@ -93,6 +93,8 @@ void ShakerSort(T* const f, const int32_t n) {
   while (n > i && getauscht) {
     ++i;
     getauscht = false;
+    // The same loop as Bubble-Sort's, written out again on purpose: drawn
+    // from one shared helper, gcc laid out this pass differently.
     T a = f[i];  // the value at f[j], as in Bubble-Sort
     for (int32_t j = i; j <= n - i; ++j) {
       const T b = f[j + 1];
@@ -128,6 +130,7 @@ void ShakerSort(T* const f, const int32_t n) {
     }
   }
 }
+#undef VELMORA_ZWEI_JE_RUNDE
 
 template <class T, class Z = OhneZaehlen>
 void DirektesAuswaehlen(T* const f, const int32_t n) {
