@@ -13,17 +13,11 @@ mkdir -p "$ziel"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build --target velmora -j "$(velmora_jobs)" >/dev/null
 
-nummer=90
-while [ -e "/tmp/.X${nummer}-lock" ] || [ -e "/tmp/.X11-unix/X${nummer}" ]; do nummer=$((nummer + 1)); done
-Xvfb ":$nummer" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-prog=
-trap '[ -n "$prog" ] && kill "$prog" 2>/dev/null; kill "$xvfb" 2>/dev/null; wait 2>/dev/null || true' EXIT
-export DISPLAY=":$nummer"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+. scripts/virtuelle-anzeige.sh
+anzeige_starten
 
 QT_QPA_PLATFORM=xcb ./build/app/velmora >/dev/null 2>&1 &
-prog=$!
+anzeige_pids+=($!)
 
 fenster() {  # waits for a window by its exact title and prints its id
   local id=

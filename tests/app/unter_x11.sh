@@ -11,4 +11,7 @@ for werkzeug in Xvfb openbox xdpyinfo xprop; do
 done
 . "$(dirname "$0")/../../scripts/virtuelle-anzeige.sh"
 anzeige_starten mit-fenstermanager
+# Which display and window manager, for reading a failure afterwards.
+wm=$(xprop -root _NET_SUPPORTING_WM_CHECK | awk '{print $NF}')
+echo "Display $DISPLAY, window manager: $(xprop -id "$wm" _NET_WM_NAME | cut -d'"' -f2)"
 QT_QPA_PLATFORM=xcb "$@"
