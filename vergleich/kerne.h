@@ -40,51 +40,106 @@ inline void Tausche(T& a, T& b) {
   Z::Zuweisungen(3);
 }
 
-// Bubble- and Shaker-Sort hold the element that travels in a register: a is
-// always the value at f[j], so the pair compared is f[j], f[j+1] as ever, and
-// an exchange writes b to f[j] and a to f[j+1]. Reloading f[j+1] right after
-// writing it instead let gcc merge the pair into one 32-bit load and store
-// whose next load half overlaps that store: store forwarding failed on every
-// exchange, and the method ran four to five times slower.
-//
-// Between the two stores of an exchange stands an empty asm that only tells
-// the compiler memory may have changed: gcc would otherwise still merge the
-// two 16-bit stores into one 32-bit store built with a shift and an or,
-// which made the exchanges of descending input a fifth slower than clang's
-// two plain stores.
-inline void GetrenntSpeichern() {
-#if defined(__GNUC__)
-  __asm__ volatile("" ::: "memory");
-#endif
+// One pass of Bubble- or Shaker-Sort: for j from von to bis (upwards when R
+// is 1, downwards when R is -1) it compares f[j] with its neighbour f[j+R] in
+// this order and exchanges the two when f[j] is greater (upwards) or smaller
+// (downwards), as ever; only the stores differ from the textbook's. The
+// element a that travels is written only where it stops, and each exchange
+// stores just the neighbour into f[j]: one store a step on reversed input
+// instead of two. Writing both halves of every exchange had also let gcc
+// merge them into one 32-bit store that the next load half overlapped: store
+// forwarding failed on every exchange, and the method ran four to five times
+// slower. Both kinds of stretch take several steps a turn (four without an
+// exchange, two with): a loop that moves on by one element a turn cannot pass
+// one element a clock, and clang's build of the plain loop, two a turn, was a
+// third faster on ascending input. Returns whether the pass exchanged.
+template <int R, class T, class Z>
+bool Durchlauf(T* const f, const int32_t von, const int32_t bis) {
+  static_assert(R == 1 || R == -1);
+  const auto vorbei = [](const T& x, const T& y) { return R > 0 ? x > y : x < y; };
+  // A pointer walks the pass: index arithmetic cost gcc two extra
+  // instructions a step on the way down.
+  T* p = f + von;            // f[j]
+  T* const letzt = f + bis;  // the last j of the pass
+  // How many steps of the pass follow the one at p (negative: none is left).
+  const auto danach = [&p, letzt] { return R * (letzt - p); };
+  // Four steps a turn fit while p has not passed vierer; the pointer is
+  // formed only inside the array, and one step before the start stops them
+  // at once on a pass too short for them.
+  T* const vierer = danach() >= 3 ? letzt - 3 * R : p - R;
+  const auto vierPassen = [&p, vierer] { return R > 0 ? p <= vierer : p >= vierer; };
+  bool getauscht = false;
+  T a = *p;  // the value at f[j]
+  T b;       // the value at f[j+R]
+  while (true) {
+    // No exchange: a is at f[j] in memory already.
+    while (vierPassen()) {
+      b = p[R];
+      const T c = p[2 * R], d = p[3 * R], e = p[4 * R];
+      if (Z::Vergleich(vorbei(a, b))) goto tauschen;
+      if (Z::Vergleich(vorbei(b, c))) {
+        a = b, b = c, p += R;
+        goto tauschen;
+      }
+      if (Z::Vergleich(vorbei(c, d))) {
+        a = c, b = d, p += 2 * R;
+        goto tauschen;
+      }
+      if (Z::Vergleich(vorbei(d, e))) {
+        a = d, b = e, p += 3 * R;
+        goto tauschen;
+      }
+      a = e, p += 4 * R;
+    }
+    while (true) {  // the last steps of the pass one at a time
+      if (danach() < 0) return getauscht;
+      b = p[R];
+      if (Z::Vergleich(vorbei(a, b))) break;
+      a = b, p += R;
+    }
+  tauschen:
+    // Exchanges: b goes into f[j], a travels on until it stops.
+    getauscht = true;
+    while (true) {
+      *p = b;
+      Z::Zuweisungen(3);
+      if (danach() >= 2) {  // two steps a turn while both fit
+        const T c = p[2 * R];
+        if (!Z::Vergleich(vorbei(a, c))) {
+          p += R, b = c;
+          break;
+        }
+        p[R] = c;
+        Z::Zuweisungen(3);
+        const T d = p[3 * R];
+        if (!Z::Vergleich(vorbei(a, d))) {
+          p += 2 * R, b = d;
+          break;
+        }
+        p += 2 * R, b = d;
+        continue;
+      }
+      p += R;
+      if (danach() < 0) {
+        *p = a;
+        return true;
+      }
+      b = p[R];
+      if (!Z::Vergleich(vorbei(a, b))) [[unlikely]]
+        break;
+    }
+    *p = a;  // a stops here; b, from f[j+R], is the next to travel
+    a = b, p += R;
+  }
 }
 
 template <class T, class Z = OhneZaehlen>
 void BubbleSort(T* const f, const int32_t n) {
   bool getauscht = true;
   for (int32_t i = 1; i <= n - 1 && getauscht; ++i) {
-    getauscht = false;
-    T a = f[1];
-    for (int32_t j = 1; j <= n - i; ++j) {
-      const T b = f[j + 1];
-      if (Z::Vergleich(a > b)) {
-        // The exchange of f[j] and f[j+1]; a goes on upwards.
-        f[j] = b;
-        GetrenntSpeichern();
-        f[j + 1] = a;
-        Z::Zuweisungen(3);
-        getauscht = true;
-      } else {
-        a = b;
-      }
-    }
+    getauscht = Durchlauf<1, T, Z>(f, 1, n - i);
   }
 }
-
-#if defined(__GNUC__)
-#define VELMORA_ZWEI_JE_RUNDE _Pragma("GCC unroll 2")
-#else
-#define VELMORA_ZWEI_JE_RUNDE
-#endif
 
 template <class T, class Z = OhneZaehlen>
 void ShakerSort(T* const f, const int32_t n) {
@@ -92,45 +147,11 @@ void ShakerSort(T* const f, const int32_t n) {
   bool getauscht = true;
   while (n > i && getauscht) {
     ++i;
-    getauscht = false;
-    // The same loop as Bubble-Sort's, written out again on purpose: drawn
-    // from one shared helper, gcc laid out this pass differently.
-    T a = f[i];  // the value at f[j], as in Bubble-Sort
-    for (int32_t j = i; j <= n - i; ++j) {
-      const T b = f[j + 1];
-      if (Z::Vergleich(a > b)) {
-        f[j] = b;
-        GetrenntSpeichern();
-        f[j + 1] = a;
-        Z::Zuweisungen(3);
-        getauscht = true;
-      } else {
-        a = b;
-      }
-    }
-    // Down again only when the way up moved something. The compiler is asked
-    // for two comparisons a turn: with one, gcc's code for the exchanges of
-    // reversed input ran a fifth slower than clang's for the same loop.
-    if (getauscht) {
-      getauscht = false;
-      T c = f[n - i];  // the value at f[j], travelling downwards
-      VELMORA_ZWEI_JE_RUNDE
-      for (int32_t j = n - i; j >= i + 1; --j) {
-        const T b = f[j - 1];
-        if (Z::Vergleich(c < b)) {
-          f[j] = b;
-          GetrenntSpeichern();
-          f[j - 1] = c;
-          Z::Zuweisungen(3);
-          getauscht = true;
-        } else {
-          c = b;
-        }
-      }
-    }
+    getauscht = Durchlauf<1, T, Z>(f, i, n - i);
+    // Down again only when the way up moved something.
+    if (getauscht) getauscht = Durchlauf<-1, T, Z>(f, n - i, i + 1);
   }
 }
-#undef VELMORA_ZWEI_JE_RUNDE
 
 template <class T, class Z = OhneZaehlen>
 void DirektesAuswaehlen(T* const f, const int32_t n) {

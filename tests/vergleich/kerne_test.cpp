@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "fake_fenster.h"
@@ -302,6 +303,116 @@ TEST(HeapSort, VersickernWaehltDenGroesserenLinkenUndLaesstGleicheStehen) {
     std::vector<int> ids;
     for (size_t i = 1; i < f.size(); ++i) ids.push_back(f[i].id);
     EXPECT_EQ(ids, fall.ids);
+  }
+}
+
+// Bubble- and Shaker-Sort are written for speed; what they compare, in what
+// order, and what they exchange must stay the textbook's. An element that logs
+// every comparison by the identities compared pins all of it down.
+struct Geloggt {
+  uint16_t wert;
+  int id;
+  static inline std::vector<std::pair<int, int>>* log = nullptr;
+  friend bool operator>(const Geloggt& l, const Geloggt& r) {
+    log->emplace_back(l.id, r.id);
+    return l.wert > r.wert;
+  }
+  friend bool operator<(const Geloggt& l, const Geloggt& r) {
+    log->emplace_back(-1 - l.id, -1 - r.id);  // told apart from >
+    return l.wert < r.wert;
+  }
+};
+
+void LehrbuchBubble(Geloggt* f, int32_t n) {
+  bool getauscht = true;
+  for (int32_t i = 1; i <= n - 1 && getauscht; ++i) {
+    getauscht = false;
+    for (int32_t j = 1; j <= n - i; ++j) {
+      if (f[j] > f[j + 1]) {
+        std::swap(f[j], f[j + 1]);
+        getauscht = true;
+      }
+    }
+  }
+}
+
+void LehrbuchShaker(Geloggt* f, int32_t n) {
+  int32_t i = 0;
+  bool getauscht = true;
+  while (n > i && getauscht) {
+    ++i;
+    getauscht = false;
+    for (int32_t j = i; j <= n - i; ++j) {
+      if (f[j] > f[j + 1]) {
+        std::swap(f[j], f[j + 1]);
+        getauscht = true;
+      }
+    }
+    if (getauscht) {
+      getauscht = false;
+      for (int32_t j = n - i; j >= i + 1; --j) {
+        if (f[j] < f[j - 1]) {
+          std::swap(f[j], f[j - 1]);
+          getauscht = true;
+        }
+      }
+    }
+  }
+}
+
+TEST(Austauschverfahren, VergleichenUndTauschenWieImLehrbuch) {
+  struct Fall {
+    const char* name;
+    void (*kern)(Geloggt*, int32_t);
+    void (*lehrbuch)(Geloggt*, int32_t);
+  };
+  const Fall faelle[] = {
+      {"BubbleSort", [](Geloggt* f, int32_t n) { kerne::BubbleSort(f, n); }, LehrbuchBubble},
+      {"ShakerSort", [](Geloggt* f, int32_t n) { kerne::ShakerSort(f, n); }, LehrbuchShaker},
+  };
+  // Every sequence of up to eight values of three kinds, then longer random
+  // ones whose runs end at every offset of the loops' turns.
+  std::vector<std::vector<uint16_t>> eingaben;
+  for (int n = 0; n <= 8; ++n) {
+    int anzahl = 1;
+    for (int k = 0; k < n; ++k) anzahl *= 3;
+    for (int code = 0; code < anzahl; ++code) {
+      std::vector<uint16_t> e;
+      for (int k = 0, c = code; k < n; ++k, c /= 3) e.push_back(static_cast<uint16_t>(c % 3));
+      eingaben.push_back(e);
+    }
+  }
+  Zufall z(5);
+  for (int n = 9; n <= 80; ++n) {
+    for (uint32_t werte : {2u, 5u, 1000u}) {
+      std::vector<uint16_t> e(static_cast<size_t>(n));
+      for (auto& w : e) w = static_cast<uint16_t>(z.Unter(werte));
+      eingaben.push_back(e);
+      std::sort(e.begin(), e.end());  // ascending with one element out of place
+      std::swap(e[z.Unter(static_cast<uint32_t>(n))], e[z.Unter(static_cast<uint32_t>(n))]);
+      eingaben.push_back(e);
+    }
+  }
+  for (const Fall& fall : faelle) {
+    for (const auto& eingabe : eingaben) {
+      const int32_t n = static_cast<int32_t>(eingabe.size());
+      // f[0] and the element after n are outside and must stay untouched.
+      std::vector<Geloggt> kern(static_cast<size_t>(n) + 2, Geloggt{9, -5});
+      for (int32_t i = 0; i < n; ++i) kern[static_cast<size_t>(i) + 1] = {eingabe[i], i};
+      std::vector<Geloggt> lehrbuch = kern;
+      std::vector<std::pair<int, int>> logKern, logLehrbuch;
+      Geloggt::log = &logKern;
+      fall.kern(kern.data(), n);
+      Geloggt::log = &logLehrbuch;
+      fall.lehrbuch(lehrbuch.data(), n);
+      Geloggt::log = nullptr;
+      SCOPED_TRACE(testing::Message() << fall.name << ", " << testing::PrintToString(eingabe));
+      ASSERT_EQ(logKern, logLehrbuch);
+      for (size_t i = 0; i < kern.size(); ++i) {
+        ASSERT_EQ(kern[i].wert, lehrbuch[i].wert) << i;
+        ASSERT_EQ(kern[i].id, lehrbuch[i].id) << i;
+      }
+    }
   }
 }
 
