@@ -11,6 +11,7 @@
 // comparison of two element values, and each assignment of an element value
 // to an array cell, the sentinel cell or a temporary (an exchange is three).
 #include <cstdint>
+#include <type_traits>
 
 namespace kerne {
 
@@ -52,9 +53,9 @@ inline void Tausche(T& a, T& b) {
 // slower. Both kinds of stretch take several steps a turn (four without an
 // exchange, two with): a loop that moves on by one element a turn cannot pass
 // one element a clock, and clang's build of the plain loop, two a turn, was a
-// third faster on ascending input. Returns whether the pass exchanged.
+// third faster on ascending input. Returns the number of runs of exchanges.
 template <int R, class T, class Z>
-bool Durchlauf(T* const f, const int32_t von, const int32_t bis) {
+int32_t Durchlauf(T* const f, const int32_t von, const int32_t bis) {
   static_assert(R == 1 || R == -1);
   const auto vorbei = [](const T& x, const T& y) { return R > 0 ? x > y : x < y; };
   // A pointer walks the pass: index arithmetic cost gcc two extra
@@ -68,7 +69,7 @@ bool Durchlauf(T* const f, const int32_t von, const int32_t bis) {
   // at once on a pass too short for them.
   T* const vierer = danach() >= 3 ? letzt - 3 * R : p - R;
   const auto vierPassen = [&p, vierer] { return R > 0 ? p <= vierer : p >= vierer; };
-  bool getauscht = false;
+  int32_t laeufe = 0;
   T a = *p;  // the value at f[j]
   T b;       // the value at f[j+R]
   while (true) {
@@ -92,14 +93,13 @@ bool Durchlauf(T* const f, const int32_t von, const int32_t bis) {
       a = e, p += 4 * R;
     }
     while (true) {  // the last steps of the pass one at a time
-      if (danach() < 0) return getauscht;
+      if (danach() < 0) return laeufe;
       b = p[R];
       if (Z::Vergleich(vorbei(a, b))) break;
       a = b, p += R;
     }
   tauschen:
     // Exchanges: b goes into f[j], a travels on until it stops.
-    getauscht = true;
     while (true) {
       *p = b;
       Z::Zuweisungen(3);
@@ -122,7 +122,7 @@ bool Durchlauf(T* const f, const int32_t von, const int32_t bis) {
       p += R;
       if (danach() < 0) {
         *p = a;
-        return true;
+        return laeufe + 1;
       }
       b = p[R];
       if (!Z::Vergleich(vorbei(a, b))) [[unlikely]]
@@ -130,26 +130,82 @@ bool Durchlauf(T* const f, const int32_t von, const int32_t bis) {
     }
     *p = a;  // a stops here; b, from f[j+R], is the next to travel
     a = b, p += R;
+    ++laeufe;
   }
 }
 
+// The same pass without a branch on the comparison: every step stores the
+// smaller (upwards) or larger (downwards) of a and b into f[j] and carries
+// the other on, whether they are exchanged or not.
+template <int R, class T, class Z>
+bool DurchlaufOhneSpruenge(T* const f, const int32_t von, const int32_t bis) {
+  static_assert(R == 1 || R == -1);
+  if (R * (bis - von) < 0) return false;  // an empty pass
+  T* p = f + von;
+  T* const ende = f + bis + R;  // where a stands after the last step
+  T a = *p;
+  bool getauscht = false;
+  for (; p != ende; p += R) {
+    const T b = p[R];
+    const bool t = Z::Vergleich(R > 0 ? a > b : a < b);
+    if constexpr (!std::is_same_v<Z, OhneZaehlen>) {
+      if (t) Z::Zuweisungen(3);
+    }
+    *p = t ? b : a;
+    a = t ? a : b;
+    getauscht |= t;
+  }
+  *p = a;
+  return getauscht;
+}
+
+// Picks the way each pass runs. Where the exchanges come in short runs, as on
+// random input, the branch on the comparison goes wrong at almost every run's
+// start and end: at 200,000 random values that cost 2.2 ns a step, more than
+// twice the pass without branches (0.94 ns). Where they come in long runs or
+// not at all (sorted or reversed input), the branches cost nothing and the
+// pass with them is the faster. A pass with branches counts the runs; when
+// they are many, the next passes go without branches, with a pass with
+// branches now and then to count again.
+class Passwahl {
+ public:
+  template <int R, class T, class Z>
+  bool Durchlaufen(T* const f, const int32_t von, const int32_t bis) {
+    if (ohneSpruenge_ > 0) {
+      --ohneSpruenge_;
+      return DurchlaufOhneSpruenge<R, T, Z>(f, von, bis);
+    }
+    const int32_t laeufe = Durchlauf<R, T, Z>(f, von, bis);
+    const int64_t schritte = static_cast<int64_t>(R) * (bis - von) + 1;
+    if (int64_t{laeufe} * kLaeufeJeSchritt > schritte) ohneSpruenge_ = kPassesOhneSpruenge;
+    return laeufe > 0;
+  }
+
+ private:
+  static constexpr int64_t kLaeufeJeSchritt = 32;  // one run in 32 steps or more
+  static constexpr int32_t kPassesOhneSpruenge = 31;
+  int32_t ohneSpruenge_ = 0;
+};
+
 template <class T, class Z = OhneZaehlen>
 void BubbleSort(T* const f, const int32_t n) {
+  Passwahl wahl;
   bool getauscht = true;
   for (int32_t i = 1; i <= n - 1 && getauscht; ++i) {
-    getauscht = Durchlauf<1, T, Z>(f, 1, n - i);
+    getauscht = wahl.Durchlaufen<1, T, Z>(f, 1, n - i);
   }
 }
 
 template <class T, class Z = OhneZaehlen>
 void ShakerSort(T* const f, const int32_t n) {
+  Passwahl aufwaerts, abwaerts;
   int32_t i = 0;
   bool getauscht = true;
   while (n > i && getauscht) {
     ++i;
-    getauscht = Durchlauf<1, T, Z>(f, i, n - i);
+    getauscht = aufwaerts.Durchlaufen<1, T, Z>(f, i, n - i);
     // Down again only when the way up moved something.
-    if (getauscht) getauscht = Durchlauf<-1, T, Z>(f, n - i, i + 1);
+    if (getauscht) getauscht = abwaerts.Durchlaufen<-1, T, Z>(f, n - i, i + 1);
   }
 }
 
