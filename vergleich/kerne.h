@@ -11,7 +11,6 @@
 // comparison of two element values, and each assignment of an element value
 // to an array cell, the sentinel cell or a temporary (an exchange is three).
 #include <cstdint>
-#include <type_traits>
 
 namespace kerne {
 
@@ -41,6 +40,15 @@ inline void Tausche(T& a, T& b) {
   Z::Zuweisungen(3);
 }
 
+// Whether a, travelling in direction R, passes its neighbour b: the
+// comparison of Bubble- and Shaker-Sort, f[j] > f[j+1] upwards and
+// f[j] < f[j-1] downwards.
+template <int R, class T>
+bool Vorbei(const T& a, const T& b) {
+  static_assert(R == 1 || R == -1);
+  return R > 0 ? a > b : a < b;
+}
+
 // One pass of Bubble- or Shaker-Sort: for j from von to bis (upwards when R
 // is 1, downwards when R is -1) it compares f[j] with its neighbour f[j+R] in
 // this order and exchanges the two when f[j] is greater (upwards) or smaller
@@ -56,8 +64,6 @@ inline void Tausche(T& a, T& b) {
 // third faster on ascending input. Returns the number of runs of exchanges.
 template <int R, class T, class Z>
 int32_t Durchlauf(T* const f, const int32_t von, const int32_t bis) {
-  static_assert(R == 1 || R == -1);
-  const auto vorbei = [](const T& x, const T& y) { return R > 0 ? x > y : x < y; };
   // A pointer walks the pass: index arithmetic cost gcc two extra
   // instructions a step on the way down.
   T* p = f + von;            // f[j]
@@ -77,16 +83,16 @@ int32_t Durchlauf(T* const f, const int32_t von, const int32_t bis) {
     while (vierPassen()) {
       b = p[R];
       const T c = p[2 * R], d = p[3 * R], e = p[4 * R];
-      if (Z::Vergleich(vorbei(a, b))) goto tauschen;
-      if (Z::Vergleich(vorbei(b, c))) {
+      if (Z::Vergleich(Vorbei<R>(a, b))) goto tauschen;
+      if (Z::Vergleich(Vorbei<R>(b, c))) {
         a = b, b = c, p += R;
         goto tauschen;
       }
-      if (Z::Vergleich(vorbei(c, d))) {
+      if (Z::Vergleich(Vorbei<R>(c, d))) {
         a = c, b = d, p += 2 * R;
         goto tauschen;
       }
-      if (Z::Vergleich(vorbei(d, e))) {
+      if (Z::Vergleich(Vorbei<R>(d, e))) {
         a = d, b = e, p += 3 * R;
         goto tauschen;
       }
@@ -95,7 +101,7 @@ int32_t Durchlauf(T* const f, const int32_t von, const int32_t bis) {
     while (true) {  // the last steps of the pass one at a time
       if (danach() < 0) return laeufe;
       b = p[R];
-      if (Z::Vergleich(vorbei(a, b))) break;
+      if (Z::Vergleich(Vorbei<R>(a, b))) break;
       a = b, p += R;
     }
   tauschen:
@@ -105,14 +111,14 @@ int32_t Durchlauf(T* const f, const int32_t von, const int32_t bis) {
       Z::Zuweisungen(3);
       if (danach() >= 2) {  // two steps a turn while both fit
         const T c = p[2 * R];
-        if (!Z::Vergleich(vorbei(a, c))) {
+        if (!Z::Vergleich(Vorbei<R>(a, c))) {
           p += R, b = c;
           break;
         }
         p[R] = c;
         Z::Zuweisungen(3);
         const T d = p[3 * R];
-        if (!Z::Vergleich(vorbei(a, d))) {
+        if (!Z::Vergleich(Vorbei<R>(a, d))) {
           p += 2 * R, b = d;
           break;
         }
@@ -125,7 +131,7 @@ int32_t Durchlauf(T* const f, const int32_t von, const int32_t bis) {
         return laeufe + 1;
       }
       b = p[R];
-      if (!Z::Vergleich(vorbei(a, b))) [[unlikely]]
+      if (!Z::Vergleich(Vorbei<R>(a, b))) [[unlikely]]
         break;
     }
     *p = a;  // a stops here; b, from f[j+R], is the next to travel
@@ -139,7 +145,6 @@ int32_t Durchlauf(T* const f, const int32_t von, const int32_t bis) {
 // the other on, whether they are exchanged or not.
 template <int R, class T, class Z>
 bool DurchlaufOhneSpruenge(T* const f, const int32_t von, const int32_t bis) {
-  static_assert(R == 1 || R == -1);
   if (R * (bis - von) < 0) return false;  // an empty pass
   T* p = f + von;
   T* const ende = f + bis + R;  // where a stands after the last step
@@ -147,10 +152,8 @@ bool DurchlaufOhneSpruenge(T* const f, const int32_t von, const int32_t bis) {
   bool getauscht = false;
   for (; p != ende; p += R) {
     const T b = p[R];
-    const bool t = Z::Vergleich(R > 0 ? a > b : a < b);
-    if constexpr (!std::is_same_v<Z, OhneZaehlen>) {
-      if (t) Z::Zuweisungen(3);
-    }
+    const bool t = Z::Vergleich(Vorbei<R>(a, b));
+    if (t) Z::Zuweisungen(3);
     *p = t ? b : a;
     a = t ? a : b;
     getauscht |= t;
