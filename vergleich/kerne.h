@@ -10,6 +10,9 @@
 // counting run passes a counter that adds up what the lesson counts: each
 // comparison of two element values, and each assignment of an element value
 // to an array cell, the sentinel cell or a temporary (an exchange is three).
+#include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 
 namespace kerne {
@@ -333,15 +336,48 @@ void ShellSortOhneMarke(T* const f, const int32_t n, const int32_t start) {
   for (int32_t g = start; g >= 1; g /= 2) ShellSortSchritt<T, Z>(f, n, g);
 }
 
-template <class T, class Z = OhneZaehlen>
-inline void Versickern(T* const f, int32_t k, const int32_t n) {
+// Asks the cache for the 128 elements seven levels below f[k]: they lie side
+// by side, and whichever path a sift-down takes from k passes one of them.
+// Inlined by force: gcc takes a function of nothing but prefetches for one
+// without effect and drops the call.
+template <class T>
+[[gnu::always_inline]] inline void Vorausholen(const T* const f, const int32_t k, const int32_t n) {
+#if defined(__GNUC__)
+  constexpr int64_t kBreite = 128;
+  constexpr size_t kBytes = sizeof(T) * kBreite;
+  const int64_t erstes = int64_t{k} * kBreite;
+  if (erstes + kBreite - 1 > n) return;  // nothing down there, or not all of it
+  const char* const anfang = reinterpret_cast<const char*>(f + erstes);
+#pragma GCC unroll 16
+  for (size_t b = 0; b < kBytes; b += 64) __builtin_prefetch(anfang + b);
+  __builtin_prefetch(anfang + kBytes - 1);  // the line after, when f is not on a line
+#else
+  (void)f;
+  (void)k;
+  (void)n;
+#endif
+}
+
+// Sifts f[k] down the heap f[1..n]; returns the place where it came to rest.
+// OhneSprung takes the larger child by adding the comparison's result to the
+// index instead of by a branch: on a heap whose paths the branch predictor
+// cannot learn, that branch fails at every other level. The next load then
+// waits for the comparison, so the levels below are asked for ahead.
+// Both forms compare and move the same elements in the same order.
+template <class T, class Z = OhneZaehlen, bool OhneSprung = false>
+inline int32_t Versickern(T* const f, int32_t k, const int32_t n) {
   const T x = f[k];
   Z::Zuweisungen(1);
   int32_t j = 2 * k;
   bool fertig = false;
   while (j <= n && !fertig) {
     // Of two equal children the left one is taken.
-    if (j < n && Z::Vergleich(f[j] < f[j + 1])) ++j;
+    if constexpr (OhneSprung) {
+      Vorausholen(f, k, n);
+      if (j < n) j += Z::Vergleich(f[j] < f[j + 1]);
+    } else {
+      if (j < n && Z::Vergleich(f[j] < f[j + 1])) ++j;
+    }
     // A child equal to x stays where it is.
     if (Z::Vergleich(f[j] > x)) {
       f[k] = f[j];
@@ -354,6 +390,7 @@ inline void Versickern(T* const f, int32_t k, const int32_t n) {
   }
   f[k] = x;
   Z::Zuweisungen(1);
+  return k;
 }
 
 template <class T, class Z = OhneZaehlen>
@@ -361,14 +398,65 @@ void HeapAufbauen(T* const f, const int32_t n) {
   for (int32_t k = n / 2; k >= 1; --k) Versickern<T, Z>(f, k, n);
 }
 
+// How many levels of the path from the root to `ende` the path to `vorher`
+// does not share. A place's path is its number in binary below the leading 1.
+inline int32_t NeueStufen(uint32_t ende, uint32_t vorher) {
+  const int tiefe = std::bit_width(ende) - 1;
+  const int tiefeVorher = std::bit_width(vorher) - 1;
+  if (tiefe > tiefeVorher) {
+    ende >>= tiefe - tiefeVorher;
+  } else {
+    vorher >>= tiefeVorher - tiefe;
+  }
+  const int gemeinsam = std::min(tiefe, tiefeVorher) - std::bit_width(ende ^ vorher);
+  return tiefe - gemeinsam;
+}
+
+// One step of the sort: the root goes behind the heap, whose last element
+// sifts down from the root; returns where that element came to rest.
+template <class T, class Z, bool OhneSprung>
+inline int32_t Entnehmen(T* const f, int32_t& n) {
+  Tausche<T, Z>(f[1], f[n]);
+  --n;
+  return Versickern<T, Z, OhneSprung>(f, 1, n);
+}
+
+// The sift-downs from the root take the branch while the paths of successive
+// ones mostly agree, as on sorted and reversed input, where the predictor
+// learns them; and they go without it where a path leaves the last one's
+// after a few levels, as on random input. The last two of every 32 are
+// compared, and every eight such samples decide for the next 256.
 template <class T, class Z = OhneZaehlen>
 void HeapSort(T* const f, const int32_t anzahl) {
   HeapAufbauen<T, Z>(f, anzahl);
+  constexpr int32_t kBlock = 32;
+  constexpr int32_t kProben = 8;
+  constexpr int32_t kNeueStufenOhneSprung = 6;  // per sample, on average
+  bool ohneSprung = false;
+  int32_t neu = 0;
+  int32_t proben = 0;
   int32_t n = anzahl;
   while (n > 1) {
-    Tausche<T, Z>(f[1], f[n]);
-    --n;
-    Versickern<T, Z>(f, 1, n);
+    const int32_t bis = std::max<int32_t>(1, n - kBlock);
+    int32_t vorher = 1;
+    int32_t ende = 1;
+    if (ohneSprung) {
+      while (n > bis) {
+        vorher = ende;
+        ende = Entnehmen<T, Z, true>(f, n);
+      }
+    } else {
+      while (n > bis) {
+        vorher = ende;
+        ende = Entnehmen<T, Z, false>(f, n);
+      }
+    }
+    neu += NeueStufen(static_cast<uint32_t>(ende), static_cast<uint32_t>(vorher));
+    if (++proben == kProben) {
+      ohneSprung = neu >= kProben * kNeueStufenOhneSprung;
+      neu = 0;
+      proben = 0;
+    }
   }
 }
 

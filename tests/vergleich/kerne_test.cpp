@@ -306,7 +306,7 @@ TEST(HeapSort, VersickernWaehltDenGroesserenLinkenUndLaesstGleicheStehen) {
   }
 }
 
-// Bubble- and Shaker-Sort are written for speed; what they compare, in what
+// Bubble-, Shaker- and Heap-Sort are written for speed; what they compare, in what
 // order, and what they exchange must stay the textbook's. An element that logs
 // every comparison by the identities compared pins all of it down.
 struct Geloggt {
@@ -360,18 +360,9 @@ void LehrbuchShaker(Geloggt* f, int32_t n) {
   }
 }
 
-TEST(Austauschverfahren, VergleichenUndTauschenWieImLehrbuch) {
-  struct Fall {
-    const char* name;
-    void (*kern)(Geloggt*, int32_t);
-    void (*lehrbuch)(Geloggt*, int32_t);
-  };
-  const Fall faelle[] = {
-      {"BubbleSort", [](Geloggt* f, int32_t n) { kerne::BubbleSort(f, n); }, LehrbuchBubble},
-      {"ShakerSort", [](Geloggt* f, int32_t n) { kerne::ShakerSort(f, n); }, LehrbuchShaker},
-  };
-  // Every sequence of up to eight values of three kinds, then longer random
-  // ones whose runs end at every offset of the loops' turns.
+// Every sequence of up to eight values of three kinds, then longer random
+// ones of 9 to 80 values whose runs end at every offset of the loops' turns.
+std::vector<std::vector<uint16_t>> LehrbuchEingaben() {
   std::vector<std::vector<uint16_t>> eingaben;
   for (int n = 0; n <= 8; ++n) {
     int anzahl = 1;
@@ -393,26 +384,97 @@ TEST(Austauschverfahren, VergleichenUndTauschenWieImLehrbuch) {
       eingaben.push_back(e);
     }
   }
+  return eingaben;
+}
+
+// Runs a core and its textbook form on the same input; both must compare the
+// same elements in the same order and leave every element where the other
+// does, f[0] and the element after n untouched.
+void WieImLehrbuch(void (*kern)(Geloggt*, int32_t), void (*lehrbuch)(Geloggt*, int32_t),
+                   const std::vector<uint16_t>& eingabe) {
+  const int32_t n = static_cast<int32_t>(eingabe.size());
+  std::vector<Geloggt> k(static_cast<size_t>(n) + 2, Geloggt{9, -5});
+  for (int32_t i = 0; i < n; ++i) k[static_cast<size_t>(i) + 1] = {eingabe[i], i};
+  std::vector<Geloggt> l = k;
+  std::vector<std::pair<int, int>> logKern, logLehrbuch;
+  Geloggt::log = &logKern;
+  kern(k.data(), n);
+  Geloggt::log = &logLehrbuch;
+  lehrbuch(l.data(), n);
+  Geloggt::log = nullptr;
+  ASSERT_EQ(logKern, logLehrbuch);
+  for (size_t i = 0; i < k.size(); ++i) {
+    ASSERT_EQ(k[i].wert, l[i].wert) << i;
+    ASSERT_EQ(k[i].id, l[i].id) << i;
+  }
+}
+
+TEST(Austauschverfahren, VergleichenUndTauschenWieImLehrbuch) {
+  struct Fall {
+    const char* name;
+    void (*kern)(Geloggt*, int32_t);
+    void (*lehrbuch)(Geloggt*, int32_t);
+  };
+  const Fall faelle[] = {
+      {"BubbleSort", [](Geloggt* f, int32_t n) { kerne::BubbleSort(f, n); }, LehrbuchBubble},
+      {"ShakerSort", [](Geloggt* f, int32_t n) { kerne::ShakerSort(f, n); }, LehrbuchShaker},
+  };
+  const std::vector<std::vector<uint16_t>> eingaben = LehrbuchEingaben();
   for (const Fall& fall : faelle) {
     for (const auto& eingabe : eingaben) {
-      const int32_t n = static_cast<int32_t>(eingabe.size());
-      // f[0] and the element after n are outside and must stay untouched.
-      std::vector<Geloggt> kern(static_cast<size_t>(n) + 2, Geloggt{9, -5});
-      for (int32_t i = 0; i < n; ++i) kern[static_cast<size_t>(i) + 1] = {eingabe[i], i};
-      std::vector<Geloggt> lehrbuch = kern;
-      std::vector<std::pair<int, int>> logKern, logLehrbuch;
-      Geloggt::log = &logKern;
-      fall.kern(kern.data(), n);
-      Geloggt::log = &logLehrbuch;
-      fall.lehrbuch(lehrbuch.data(), n);
-      Geloggt::log = nullptr;
       SCOPED_TRACE(testing::Message() << fall.name << ", " << testing::PrintToString(eingabe));
-      ASSERT_EQ(logKern, logLehrbuch);
-      for (size_t i = 0; i < kern.size(); ++i) {
-        ASSERT_EQ(kern[i].wert, lehrbuch[i].wert) << i;
-        ASSERT_EQ(kern[i].id, lehrbuch[i].id) << i;
-      }
+      WieImLehrbuch(fall.kern, fall.lehrbuch, eingabe);
+      if (HasFatalFailure()) return;
     }
+  }
+}
+
+// Heap-Sort sifts down with a branch or without one, whichever suits the
+// input; either way it must compare and move as the textbook does. Random
+// input from some hundreds of values on takes the form without the branch.
+void LehrbuchVersickern(Geloggt* f, int32_t k, int32_t n) {
+  const Geloggt x = f[k];
+  int32_t j = 2 * k;
+  bool fertig = false;
+  while (j <= n && !fertig) {
+    if (j < n && f[j] < f[j + 1]) ++j;
+    if (f[j] > x) {
+      f[k] = f[j];
+      k = j;
+      j = 2 * k;
+    } else {
+      fertig = true;
+    }
+  }
+  f[k] = x;
+}
+
+void LehrbuchHeap(Geloggt* f, int32_t n) {
+  for (int32_t k = n / 2; k >= 1; --k) LehrbuchVersickern(f, k, n);
+  while (n > 1) {
+    std::swap(f[1], f[n]);
+    --n;
+    LehrbuchVersickern(f, 1, n);
+  }
+}
+
+TEST(HeapSort, VergleichtUndBewegtWieImLehrbuch) {
+  std::vector<std::vector<uint16_t>> eingaben = LehrbuchEingaben();
+  Zufall z(9);
+  for (int32_t n : {600, 1000, 2047, 2048, 3001}) {
+    for (uint32_t werte : {3u, 9000u}) {
+      std::vector<uint16_t> e(static_cast<size_t>(n));
+      for (auto& w : e) w = static_cast<uint16_t>(1000 + z.Unter(werte));
+      eingaben.push_back(e);
+      std::sort(e.begin(), e.end());
+      eingaben.push_back(e);
+      eingaben.emplace_back(e.rbegin(), e.rend());
+    }
+  }
+  for (const auto& eingabe : eingaben) {
+    SCOPED_TRACE(testing::PrintToString(eingabe.size()) + " values");
+    WieImLehrbuch([](Geloggt* f, int32_t n) { kerne::HeapSort(f, n); }, LehrbuchHeap, eingabe);
+    if (HasFatalFailure()) return;
   }
 }
 
