@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,13 +37,6 @@ tsortVergleich& Werkbank() {
   static StillesFenster fenster;
   static tsortVergleich werkbank(fenster);
   return werkbank;
-}
-
-// The references sort an array of the same size and kind as Feld.
-uint16_t* ReferenzFeld() {
-  static const std::unique_ptr<uint16_t[], tsortVergleich::FreiLoeschen> feld(
-      static_cast<uint16_t*>(std::calloc(tsortVergleich::kFeldGroesse, sizeof(uint16_t))));
-  return feld.get();
 }
 
 // The thread's CPU time in seconds.
@@ -199,7 +191,11 @@ void KernGegenReferenz(benchmark::State& state, KernFall fall) {
   const bool marke = m == Methode::EinMitM;
   const Eingabe& eingabe = EingabeFuer(fall.fuellung, n);
   tsortVergleich& wb = Werkbank();
-  uint16_t* const ref = ReferenzFeld();
+  // Every contestant sorts Feld itself. On this virtual machine the same code
+  // on another array of the same size ran up to a quarter slower in one
+  // process and not in the next (where the host put the pages), which would
+  // be charged to whichever contestant had that array.
+  uint16_t* const feld = wb.Feld.get();
   const auto schluessel = std::make_pair(static_cast<int>(m), static_cast<int>(fall.fuellung));
 
   std::vector<size_t> welche;  // the references that take part
@@ -215,20 +211,20 @@ void KernGegenReferenz(benchmark::State& state, KernFall fall) {
   bool falsch = false;
   const auto kernLauf = [&] {
     wb.Anzahl = n;
-    Vorbereiten(wb.Feld.get(), eingabe);
+    Vorbereiten(feld, eingabe);
     const double start = Sekunden();
     (wb.*fall.kern->kern)();
     benchmark::ClobberMemory();
     kern.push_back(Sekunden() - start);
-    falsch |= !Richtig(wb.Feld.get(), eingabe, marke);
+    falsch |= !Richtig(feld, eingabe, marke);
   };
   const auto refLauf = [&](size_t i) {
-    Vorbereiten(ref, eingabe);
+    Vorbereiten(feld, eingabe);
     const double start = Sekunden();
-    Referenzen()[welche[i]].sortieren[static_cast<int>(m)](ref, n);
+    Referenzen()[welche[i]].sortieren[static_cast<int>(m)](feld, n);
     benchmark::ClobberMemory();
     referenz[i].push_back(Sekunden() - start);
-    falsch |= !Richtig(ref, eingabe, marke);
+    falsch |= !Richtig(feld, eingabe, marke);
   };
   // One round: every contestant once, the one going first taking turns.
   const auto runde = [&] {
@@ -292,24 +288,24 @@ void NebenStdSort(benchmark::State& state, const Kern* k) {
   const int32_t n = static_cast<int32_t>(state.range(0));
   const Eingabe& eingabe = EingabeFuer(Fuellung::Zufaellig, n);
   tsortVergleich& wb = Werkbank();
-  uint16_t* const ref = ReferenzFeld();
+  uint16_t* const feld = wb.Feld.get();  // both on Feld, as above
   std::vector<double> kern;
   std::vector<double> stdSort;
   bool falsch = false;
   for (auto _ : state) {
     wb.Anzahl = n;
-    Vorbereiten(wb.Feld.get(), eingabe);
+    Vorbereiten(feld, eingabe);
     double start = Sekunden();
     (wb.*k->kern)();
     benchmark::ClobberMemory();
     kern.push_back(Sekunden() - start);
-    falsch |= !Richtig(wb.Feld.get(), eingabe, false);
-    Vorbereiten(ref, eingabe);
+    falsch |= !Richtig(feld, eingabe, false);
+    Vorbereiten(feld, eingabe);
     start = Sekunden();
-    std::sort(ref + 1, ref + n + 1);
+    std::sort(feld + 1, feld + n + 1);
     benchmark::ClobberMemory();
     stdSort.push_back(Sekunden() - start);
-    falsch |= !Richtig(ref, eingabe, false);
+    falsch |= !Richtig(feld, eingabe, false);
     state.SetIterationTime(kern.back());
   }
   if (falsch) {
@@ -324,26 +320,25 @@ void NebenStdSort(benchmark::State& state, const Kern* k) {
 void Platzierung(benchmark::State& state) {
   const int32_t n = static_cast<int32_t>(state.range(0));
   const Eingabe& eingabe = EingabeFuer(Fuellung::Zufaellig, n);
-  uint16_t* const a = Werkbank().Feld.get();
-  uint16_t* const b = ReferenzFeld();
+  uint16_t* const feld = Werkbank().Feld.get();  // both on Feld, as above
   std::vector<double> vorne;
   std::vector<double> verschoben;
   bool falsch = false;
-  const auto lauf = [&](uint16_t* f, Sortierer s, std::vector<double>& zeiten) {
-    Vorbereiten(f, eingabe);
+  const auto lauf = [&](Sortierer s, std::vector<double>& zeiten) {
+    Vorbereiten(feld, eingabe);
     const double start = Sekunden();
-    s(f, n);
+    s(feld, n);
     benchmark::ClobberMemory();
     zeiten.push_back(Sekunden() - start);
-    falsch |= !Richtig(f, eingabe, false);
+    falsch |= !Richtig(feld, eingabe, false);
   };
   for (auto _ : state) {
     if (vorne.size() % 2 == 0) {
-      lauf(a, LageVorne, vorne);
-      lauf(b, LageVerschoben, verschoben);
+      lauf(LageVorne, vorne);
+      lauf(LageVerschoben, verschoben);
     } else {
-      lauf(b, LageVerschoben, verschoben);
-      lauf(a, LageVorne, vorne);
+      lauf(LageVerschoben, verschoben);
+      lauf(LageVorne, vorne);
     }
     state.SetIterationTime(verschoben.back());
   }
