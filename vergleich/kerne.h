@@ -235,12 +235,22 @@ void DirektesAuswaehlen(T* const f, const int32_t n) {
   }
 }
 
+// In the insertion cores an element that is not below its left neighbour
+// stays where it is: the textbook writes it back onto itself, which is
+// counted here but not done. On sorted input that store was a third of the
+// work. The comparisons and every other move are the textbook's.
 template <class T, class Z = OhneZaehlen>
 void EinfuegenOhneMarke(T* const f, const int32_t n) {
   for (int32_t i = 2; i <= n; ++i) {
     const T x = f[i];
     Z::Zuweisungen(1);
-    int32_t j = i - 1;
+    if (!Z::Vergleich(x < f[i - 1])) {
+      Z::Zuweisungen(1);
+      continue;
+    }
+    f[i] = f[i - 1];
+    Z::Zuweisungen(1);
+    int32_t j = i - 2;
     // The index test comes first, so f[0] is never read.
     while (j > 0 && Z::Vergleich(x < f[j])) {
       f[j + 1] = f[j];
@@ -252,13 +262,23 @@ void EinfuegenOhneMarke(T* const f, const int32_t n) {
   }
 }
 
+// The sentinel f[0] is needed only by a scan that moves something; the last
+// one the textbook leaves there, the original f[n], is written at the end.
 template <class T, class Z = OhneZaehlen>
 void EinfuegenMitMarke(T* const f, const int32_t n) {
+  if (n < 2) return;
+  const T letzte = f[n];  // untouched until its own turn
   for (int32_t i = 2; i <= n; ++i) {
     const T x = f[i];
+    Z::Zuweisungen(2);  // x and the sentinel
+    if (!Z::Vergleich(x < f[i - 1])) {
+      Z::Zuweisungen(1);
+      continue;
+    }
     f[0] = x;  // stops the scan at j = 0 without an index test
-    Z::Zuweisungen(2);
-    int32_t j = i - 1;
+    f[i] = f[i - 1];
+    Z::Zuweisungen(1);
+    int32_t j = i - 2;
     while (Z::Vergleich(x < f[j])) {
       f[j + 1] = f[j];
       Z::Zuweisungen(1);
@@ -267,6 +287,7 @@ void EinfuegenMitMarke(T* const f, const int32_t n) {
     f[j + 1] = x;
     Z::Zuweisungen(1);
   }
+  f[0] = letzte;
 }
 
 // Lowest p in 1..i-1 with f[p] >= f[i], or i when all before i are smaller.
@@ -320,7 +341,13 @@ inline void ShellSortSchritt(T* const f, const int32_t n, const int32_t g) {
   for (int32_t i = g + 1; i <= n; i += g) {
     const T x = f[i];
     Z::Zuweisungen(1);
-    int32_t j = i - g;
+    if (!Z::Vergleich(x < f[i - g])) {  // stays, as in the insertion cores
+      Z::Zuweisungen(1);
+      continue;
+    }
+    f[i] = f[i - g];
+    Z::Zuweisungen(1);
+    int32_t j = i - 2 * g;
     while (j > 0 && Z::Vergleich(x < f[j])) {
       f[j + g] = f[j];
       Z::Zuweisungen(1);

@@ -306,8 +306,9 @@ TEST(HeapSort, VersickernWaehltDenGroesserenLinkenUndLaesstGleicheStehen) {
   }
 }
 
-// Bubble-, Shaker- and Heap-Sort are written for speed; what they compare, in what
-// order, and what they exchange must stay the textbook's. An element that logs
+// Bubble-, Shaker- and Heap-Sort, the insertion cores and Shell-Sort are
+// written for speed; what they compare, in what order, and what they move
+// must stay the textbook's. An element that logs
 // every comparison by the identities compared pins all of it down.
 struct Geloggt {
   uint16_t wert;
@@ -409,7 +410,51 @@ void WieImLehrbuch(void (*kern)(Geloggt*, int32_t), void (*lehrbuch)(Geloggt*, i
   }
 }
 
-TEST(Austauschverfahren, VergleichenUndTauschenWieImLehrbuch) {
+void LehrbuchEinfuegenOhneMarke(Geloggt* f, int32_t n) {
+  for (int32_t i = 2; i <= n; ++i) {
+    const Geloggt x = f[i];
+    int32_t j = i - 1;
+    while (j > 0 && x < f[j]) {
+      f[j + 1] = f[j];
+      --j;
+    }
+    f[j + 1] = x;
+  }
+}
+
+void LehrbuchEinfuegenMitMarke(Geloggt* f, int32_t n) {
+  for (int32_t i = 2; i <= n; ++i) {
+    const Geloggt x = f[i];
+    f[0] = x;
+    int32_t j = i - 1;
+    while (x < f[j]) {
+      f[j + 1] = f[j];
+      --j;
+    }
+    f[j + 1] = x;
+  }
+}
+
+// The gaps 7, 3, 1 (or fewer for short inputs), each one chain from f[1].
+int32_t LehrbuchStart(int32_t n) {
+  return n > 8 ? 7 : n > 4 ? 3 : 1;
+}
+
+void LehrbuchShell(Geloggt* f, int32_t n) {
+  for (int32_t g = LehrbuchStart(n); g >= 1; g /= 2) {
+    for (int32_t i = g + 1; i <= n; i += g) {
+      const Geloggt x = f[i];
+      int32_t j = i - g;
+      while (j > 0 && x < f[j]) {
+        f[j + g] = f[j];
+        j -= g;
+      }
+      f[j + g] = x;
+    }
+  }
+}
+
+TEST(Lehrbuchkerne, VergleichenUndBewegenWieImLehrbuch) {
   struct Fall {
     const char* name;
     void (*kern)(Geloggt*, int32_t);
@@ -418,6 +463,13 @@ TEST(Austauschverfahren, VergleichenUndTauschenWieImLehrbuch) {
   const Fall faelle[] = {
       {"BubbleSort", [](Geloggt* f, int32_t n) { kerne::BubbleSort(f, n); }, LehrbuchBubble},
       {"ShakerSort", [](Geloggt* f, int32_t n) { kerne::ShakerSort(f, n); }, LehrbuchShaker},
+      {"EinfuegenOhneMarke", [](Geloggt* f, int32_t n) { kerne::EinfuegenOhneMarke(f, n); },
+       LehrbuchEinfuegenOhneMarke},
+      {"EinfuegenMitMarke", [](Geloggt* f, int32_t n) { kerne::EinfuegenMitMarke(f, n); },
+       LehrbuchEinfuegenMitMarke},
+      {"ShellSortOhneMarke",
+       [](Geloggt* f, int32_t n) { kerne::ShellSortOhneMarke(f, n, LehrbuchStart(n)); },
+       LehrbuchShell},
   };
   const std::vector<std::vector<uint16_t>> eingaben = LehrbuchEingaben();
   for (const Fall& fall : faelle) {
