@@ -14,6 +14,9 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
+#include <utility>
 
 namespace kerne {
 
@@ -308,16 +311,27 @@ inline int32_t BinaerSuchen(const T* const f, const int32_t i) {
   return hi;
 }
 
+// The elements from p on move up by one. A short move is done in place here;
+// a call to memmove for a few elements cost more than the move, and on sorted
+// input, where every move is short, the search ran up to five times slower in
+// some processes, by where the loader had put the library's memmove.
+constexpr int32_t kKurzeVerschiebung = 16;
+
 template <class T, class Z = OhneZaehlen>
 void EinfuegenBinaer(T* const f, const int32_t n) {
   for (int32_t i = 2; i <= n; ++i) {
     const T x = f[i];
     Z::Zuweisungen(1);
     const int32_t p = BinaerSuchen<T, Z>(f, i);
-    for (int32_t j = i; j >= p + 1; --j) {
-      f[j] = f[j - 1];
-      Z::Zuweisungen(1);
+    if (i - p <= kKurzeVerschiebung) {
+      T h = f[p];
+      for (int32_t j = p + 1; j <= i; ++j) std::swap(h, f[j]);
+    } else if constexpr (std::is_trivially_copyable_v<T>) {
+      std::memmove(f + p + 1, f + p, sizeof(T) * static_cast<size_t>(i - p));
+    } else {
+      std::move_backward(f + p, f + i, f + i + 1);
     }
+    Z::Zuweisungen(i - p);
     f[p] = x;
     Z::Zuweisungen(1);
   }

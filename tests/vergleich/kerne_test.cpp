@@ -306,7 +306,7 @@ TEST(HeapSort, VersickernWaehltDenGroesserenLinkenUndLaesstGleicheStehen) {
   }
 }
 
-// Bubble-, Shaker- and Heap-Sort, the insertion cores and Shell-Sort are
+// Bubble-, Shaker- and Heap-Sort, the three insertion cores and Shell-Sort are
 // written for speed; what they compare, in what order, and what they move
 // must stay the textbook's. An element that logs
 // every comparison by the identities compared pins all of it down.
@@ -435,6 +435,24 @@ void LehrbuchEinfuegenMitMarke(Geloggt* f, int32_t n) {
   }
 }
 
+void LehrbuchEinfuegenBinaer(Geloggt* f, int32_t n) {
+  for (int32_t i = 2; i <= n; ++i) {
+    const Geloggt x = f[i];
+    int32_t lo = 1;
+    int32_t hi = i;
+    while (hi > lo) {
+      const int32_t mitte = (lo + hi) / 2;
+      if (x > f[mitte]) {
+        lo = mitte + 1;
+      } else {
+        hi = mitte;
+      }
+    }
+    for (int32_t j = i; j >= hi + 1; --j) f[j] = f[j - 1];
+    f[hi] = x;
+  }
+}
+
 // The gaps 7, 3, 1 (or fewer for short inputs), each one chain from f[1].
 int32_t LehrbuchStart(int32_t n) {
   return n > 8 ? 7 : n > 4 ? 3 : 1;
@@ -467,6 +485,8 @@ TEST(Lehrbuchkerne, VergleichenUndBewegenWieImLehrbuch) {
        LehrbuchEinfuegenOhneMarke},
       {"EinfuegenMitMarke", [](Geloggt* f, int32_t n) { kerne::EinfuegenMitMarke(f, n); },
        LehrbuchEinfuegenMitMarke},
+      {"EinfuegenBinaer", [](Geloggt* f, int32_t n) { kerne::EinfuegenBinaer(f, n); },
+       LehrbuchEinfuegenBinaer},
       {"ShellSortOhneMarke",
        [](Geloggt* f, int32_t n) { kerne::ShellSortOhneMarke(f, n, LehrbuchStart(n)); },
        LehrbuchShell},
