@@ -72,15 +72,24 @@ void tsortVergleich::Vergleichen(bool alle) {
 
   // Bubble-Sort runs whatever Abbruch says; every later method only while no
   // abort was asked for, each on a fresh copy of the same input.
-  int erste = static_cast<int>(Methode::Heap);
-  if (alle) {
-    MethodeMessen(Methode::Bubble);
-    erste = static_cast<int>(Methode::Shaker);
-  }
-  for (int m = erste; m < kAnzahlMethoden; ++m) {
-    if (Abbruch) continue;
+  try {
+    int erste = static_cast<int>(Methode::Heap);
+    if (alle) {
+      MethodeMessen(Methode::Bubble);
+      erste = static_cast<int>(Methode::Shaker);
+    }
+    for (int m = erste; m < kAnzahlMethoden; ++m) {
+      if (Abbruch) continue;
+      Wiederherstellen();
+      MethodeMessen(static_cast<Methode>(m));
+    }
+  } catch (...) {
+    // A run that fails midway leaves the input as the fill made it, not half
+    // sorted, and no status of a method that is not running.
     Wiederherstellen();
-    MethodeMessen(static_cast<Methode>(m));
+    fenster_.StatusSetzen("");
+    Abbruch = false;
+    throw;
   }
 
   fenster_.StatusSetzen("");

@@ -382,13 +382,23 @@ void TForm1::VergleichDurchfuehren(bool alle) {
   LabelAbbruch->show();
   Beschaeftigt->show();
   beschaeftigt_ = true;
-  sortVergleich_->Vergleichen(alle);
-  beschaeftigt_ = false;
-  sperre_.Freigeben(Messsperre::Halter::Vergleich);
-  MenueFreigeben(true);
-  BitBtnAbbruch->setEnabled(false);
-  LabelAbbruch->hide();
-  Beschaeftigt->hide();
+  // After an error in the run (shown at the handler's edge) the window comes
+  // back as after a finished run; only the data keep their state.
+  const auto freigeben = [this] {
+    beschaeftigt_ = false;
+    sperre_.Freigeben(Messsperre::Halter::Vergleich);
+    MenueFreigeben(true);
+    BitBtnAbbruch->setEnabled(false);
+    LabelAbbruch->hide();
+    Beschaeftigt->hide();
+  };
+  try {
+    sortVergleich_->Vergleichen(alle);
+  } catch (...) {
+    freigeben();
+    throw;
+  }
+  freigeben();
   sortVergleich_->Zustand = 0;
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,31 @@ TEST_F(Lauf, HoehereVerfahrenLeerenAlleUndFuellenZwei) {
   SortiertErwarten(20000);
   for (int m = 0; m < 7; ++m) EXPECT_EQ(fenster.ergebnisse[m], "") << m;
   for (int m = 0; m < 7; ++m) EXPECT_EQ(fenster.hinweise[m], "") << m;
+}
+
+// A run that fails midway (out of memory while the window shows a result,
+// say) hands the error on, and leaves the input as the fill made it, no
+// status of a method and no abort pending; what was measured stays shown.
+TEST_F(Lauf, ARunThatFailsMidwayRestoresTheInputAndClearsTheStatus) {
+  fenster.beiEreignissen = [this](int n) {
+    if (n == 3) {  // after the clearing and Bubble-Sort, Shaker-Sort's result
+      wb.Abbruch = true;
+      throw std::bad_alloc();
+    }
+  };
+  EXPECT_THROW(wb.Vergleichen(true), std::bad_alloc);
+
+  EXPECT_EQ(std::memcmp(wb.Feld.get(), vorher.data(), kFeldBytes), 0);
+  EXPECT_EQ(fenster.status, "");
+  EXPECT_FALSE(wb.Abbruch);
+  EXPECT_EQ(fenster.ergebnisse[0], "00:00:00");
+  EXPECT_EQ(fenster.ergebnisse[1], "00:00:00");
+  for (int m = 2; m < kAnzahlMethoden; ++m) EXPECT_EQ(fenster.ergebnisse[m], "") << m;
+
+  // The next run starts from that input and runs to the end.
+  fenster.beiEreignissen = nullptr;
+  wb.Vergleichen(true);
+  SortiertErwarten(1000);
 }
 
 // A window may hand the core to a worker and take it back; neither lies in

@@ -335,6 +335,51 @@ TEST_F(Form1LaufTest, FullRunFillsAllNineFieldsAndFreesTheWindowAgain) {
   EXPECT_TRUE(std::is_sorted(&werkbank.Feld[1], &werkbank.Feld[3000] + 1));
 }
 
+// A comparison window whose second core cannot be handed over, as when the
+// memory runs out.
+class FensterOhneSpeicher : public TForm1 {
+ public:
+  void KernAusfuehren(const std::function<void()>& kern) override {
+    if (++kerne == 2 && scheitern) throw std::bad_alloc();
+    TForm1::KernAusfuehren(kern);
+  }
+  int kerne = 0;
+  bool scheitern = true;
+};
+
+TEST_F(Form1LaufTest, ARunThatFailsShowsTheErrorAndFreesTheWindowForTheNext) {
+  form.reset();
+  auto fenster = std::make_unique<FensterOhneSpeicher>();
+  fenster->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+  fenster->SortVergleich().AnzahlAlle = 3000;
+  fenster->Initialisieren->trigger();
+  QTest::mouseClick(fenster->RadioButtonZufaellig, Qt::LeftButton);
+  QTest::mouseClick(fenster->BitBtnOk, Qt::LeftButton);
+
+  fenster->Alle->trigger();
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0].art, MeldungsArt::Fehler);
+  EXPECT_EQ(meldungen[0].text,
+            "Nicht genügend Arbeitsspeicher frei. Der Befehl wurde abgebrochen.");
+  for (QAction* eintrag : {fenster->Initialisieren, fenster->Vergleich, fenster->Alle,
+                           fenster->Hhere, fenster->MessreiheOeffnen, fenster->Zeigen}) {
+    EXPECT_TRUE(eintrag->isEnabled()) << eintrag->text().toStdString();
+  }
+  EXPECT_TRUE(fenster->UpDownAlle->isEnabled());
+  EXPECT_FALSE(fenster->BitBtnAbbruch->isEnabled());
+  EXPECT_FALSE(fenster->LabelAbbruch->isVisible());
+  EXPECT_FALSE(fenster->Beschaeftigt->isVisible());
+  EXPECT_TRUE(fenster->StatusText->text().isEmpty());
+  EXPECT_EQ(fenster->Ergebnisse[0]->text(), "00:00:00");
+  EXPECT_TRUE(fenster->Ergebnisse[1]->text().isEmpty());
+
+  fenster->scheitern = false;
+  fenster->Alle->trigger();
+  EXPECT_EQ(meldungen.size(), 1u);
+  for (QLineEdit* feld : fenster->Ergebnisse) EXPECT_EQ(feld->text(), "00:00:00");
+}
+
 TEST_F(Form1LaufTest, AbortDuringBubbleSortLetsItFinishAndSkipsTheRest) {
   KleineAnzahlen(15000, 1000000);
   Fuellen(form->RadioButtonAbsteigend);
