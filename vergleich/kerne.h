@@ -311,10 +311,11 @@ inline int32_t BinaerSuchen(const T* const f, const int32_t i) {
   return hi;
 }
 
-// The elements from p on move up by one. A short move is done in place here;
-// a call to memmove for a few elements cost more than the move, and on sorted
-// input, where every move is short, the search ran up to five times slower in
-// some processes, by where the loader had put the library's memmove.
+// The elements from p on move up by one. A short move is done in place: a
+// memmove call for a few elements costs more than the move, and with one call
+// per element on sorted input the search loop ran five times slower in half
+// the processes (never with address randomisation off), as if the core and
+// the library's memmove got in each other's way in the branch predictor.
 constexpr int32_t kKurzeVerschiebung = 16;
 
 template <class T, class Z = OhneZaehlen>
