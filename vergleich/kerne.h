@@ -504,23 +504,33 @@ void HeapSort(T* const f, const int32_t anzahl) {
 
 // Sorts f[l..r], 1 <= l <= r. The scans need no index tests: they stop at the
 // pivot's value at the latest, and after an exchange at the elements exchanged.
+// They walk with pointers (gcc's build of the indexed scans took two loads and
+// a jump a step), the part on the right is taken by going round again instead
+// of by a call, and the function stays out of line: gcc inlined it into
+// itself several times over, and sorted input ran up to a tenth slower than a
+// plain build. Comparisons and exchanges are the textbook's, in its order.
 template <class T, class Z = OhneZaehlen>
-void QuickSortBereich(T* const f, const int32_t l, const int32_t r) {
-  const T p = f[(l + r) / 2];
-  Z::Zuweisungen(1);
-  int32_t i = l;
-  int32_t j = r;
-  do {
-    while (Z::Vergleich(f[i] < p)) ++i;
-    while (Z::Vergleich(p < f[j])) --j;
-    if (i <= j) {
-      Tausche<T, Z>(f[i], f[j]);
-      ++i;
-      --j;
-    }
-  } while (i <= j);
-  if (l < j) QuickSortBereich<T, Z>(f, l, j);
-  if (i < r) QuickSortBereich<T, Z>(f, i, r);
+[[gnu::noinline]] void QuickSortBereich(T* const f, int32_t l, const int32_t r) {
+  for (;;) {
+    const T p = f[(l + r) / 2];
+    Z::Zuweisungen(1);
+    T* a = f + l;
+    T* b = f + r;
+    do {
+      while (Z::Vergleich(*a < p)) ++a;
+      while (Z::Vergleich(p < *b)) --b;
+      if (a <= b) {
+        Tausche<T, Z>(*a, *b);
+        ++a;
+        --b;
+      }
+    } while (a <= b);
+    const auto i = static_cast<int32_t>(a - f);
+    const auto j = static_cast<int32_t>(b - f);
+    if (l < j) QuickSortBereich<T, Z>(f, l, j);
+    if (i >= r) return;
+    l = i;
+  }
 }
 
 }  // namespace kerne

@@ -306,7 +306,7 @@ TEST(HeapSort, VersickernWaehltDenGroesserenLinkenUndLaesstGleicheStehen) {
   }
 }
 
-// Bubble-, Shaker- and Heap-Sort, the three insertion cores and Shell-Sort are
+// Bubble-, Shaker-, Heap- and Quick-Sort, the three insertion cores and Shell-Sort are
 // written for speed; what they compare, in what order, and what they move
 // must stay the textbook's. An element that logs
 // every comparison by the identities compared pins all of it down.
@@ -453,6 +453,23 @@ void LehrbuchEinfuegenBinaer(Geloggt* f, int32_t n) {
   }
 }
 
+void LehrbuchQuick(Geloggt* f, int32_t l, int32_t r) {
+  const Geloggt p = f[(l + r) / 2];
+  int32_t i = l;
+  int32_t j = r;
+  do {
+    while (f[i] < p) ++i;
+    while (p < f[j]) --j;
+    if (i <= j) {
+      std::swap(f[i], f[j]);
+      ++i;
+      --j;
+    }
+  } while (i <= j);
+  if (l < j) LehrbuchQuick(f, l, j);
+  if (i < r) LehrbuchQuick(f, i, r);
+}
+
 // The gaps 7, 3, 1 (or fewer for short inputs), each one chain from f[1].
 int32_t LehrbuchStart(int32_t n) {
   return n > 8 ? 7 : n > 4 ? 3 : 1;
@@ -487,6 +504,13 @@ TEST(Lehrbuchkerne, VergleichenUndBewegenWieImLehrbuch) {
        LehrbuchEinfuegenMitMarke},
       {"EinfuegenBinaer", [](Geloggt* f, int32_t n) { kerne::EinfuegenBinaer(f, n); },
        LehrbuchEinfuegenBinaer},
+      {"QuickSort",
+       [](Geloggt* f, int32_t n) {
+         if (n >= 1) kerne::QuickSortBereich(f, 1, n);
+       },
+       [](Geloggt* f, int32_t n) {
+         if (n >= 1) LehrbuchQuick(f, 1, n);
+       }},
       {"ShellSortOhneMarke",
        [](Geloggt* f, int32_t n) { kerne::ShellSortOhneMarke(f, n, LehrbuchStart(n)); },
        LehrbuchShell},
