@@ -238,34 +238,42 @@ void DirektesAuswaehlen(T* const f, const int32_t n) {
   }
 }
 
-// In the insertion cores an element that is not below its left neighbour
-// stays where it is: the textbook writes it back onto itself, which is
-// counted here but not done. On sorted input that store was a third of the
-// work. The comparisons and every other move are the textbook's.
+// Insertion along the chain 1, 1 + g, 1 + 2g, ...: one gap of Shell-Sort, and
+// with g = 1 direct insertion without a sentinel. An element that is not
+// below its predecessor in the chain stays where it is: the textbook writes
+// it back onto itself, which is counted here but not done. On sorted input
+// that store was a third of the work. The comparisons and every other move
+// are the textbook's.
 template <class T, class Z = OhneZaehlen>
-void EinfuegenOhneMarke(T* const f, const int32_t n) {
-  for (int32_t i = 2; i <= n; ++i) {
+inline void ShellSortSchritt(T* const f, const int32_t n, const int32_t g) {
+  for (int32_t i = g + 1; i <= n; i += g) {
     const T x = f[i];
     Z::Zuweisungen(1);
-    if (!Z::Vergleich(x < f[i - 1])) {
+    if (!Z::Vergleich(x < f[i - g])) {
       Z::Zuweisungen(1);
       continue;
     }
-    f[i] = f[i - 1];
+    f[i] = f[i - g];
     Z::Zuweisungen(1);
-    int32_t j = i - 2;
+    int32_t j = i - 2 * g;
     // The index test comes first, so f[0] is never read.
     while (j > 0 && Z::Vergleich(x < f[j])) {
-      f[j + 1] = f[j];
+      f[j + g] = f[j];
       Z::Zuweisungen(1);
-      --j;
+      j -= g;
     }
-    f[j + 1] = x;
+    f[j + g] = x;
     Z::Zuweisungen(1);
   }
 }
 
-// The sentinel f[0] is needed only by a scan that moves something; the last
+template <class T, class Z = OhneZaehlen>
+void EinfuegenOhneMarke(T* const f, const int32_t n) {
+  ShellSortSchritt<T, Z>(f, n, 1);
+}
+
+// The sentinel variant leaves an element in place as the others do. The
+// sentinel f[0] is needed only by a scan that moves something; the last
 // one the textbook leaves there, the original f[n], is written at the end.
 template <class T, class Z = OhneZaehlen>
 void EinfuegenMitMarke(T* const f, const int32_t n) {
@@ -348,29 +356,6 @@ inline int32_t StartSchrittweite(const int32_t n) {
   } while (h < n);
   const int32_t g = h / 2 - 1;
   return g < 1 ? 1 : g;
-}
-
-// One gap: only the chain 1, 1 + g, 1 + 2g, ... is insertion-sorted.
-template <class T, class Z = OhneZaehlen>
-inline void ShellSortSchritt(T* const f, const int32_t n, const int32_t g) {
-  for (int32_t i = g + 1; i <= n; i += g) {
-    const T x = f[i];
-    Z::Zuweisungen(1);
-    if (!Z::Vergleich(x < f[i - g])) {  // stays, as in the insertion cores
-      Z::Zuweisungen(1);
-      continue;
-    }
-    f[i] = f[i - g];
-    Z::Zuweisungen(1);
-    int32_t j = i - 2 * g;
-    while (j > 0 && Z::Vergleich(x < f[j])) {
-      f[j + g] = f[j];
-      Z::Zuweisungen(1);
-      j -= g;
-    }
-    f[j + g] = x;
-    Z::Zuweisungen(1);
-  }
 }
 
 template <class T, class Z = OhneZaehlen>

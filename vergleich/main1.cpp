@@ -383,7 +383,8 @@ void TForm1::VergleichDurchfuehren(bool alle) {
   Beschaeftigt->show();
   beschaeftigt_ = true;
   // After an error in the run (shown at the handler's edge) the window comes
-  // back as after a finished run; only the data keep their state.
+  // back as after a finished run; the data, put back by the run, keep the
+  // state of their fill.
   const auto freigeben = [this] {
     beschaeftigt_ = false;
     sperre_.Freigeben(Messsperre::Halter::Vergleich);
