@@ -1,8 +1,8 @@
-#include "bildflaeche.h"
+#include "app/bildflaeche.h"
 
 #include <QFontMetrics>
 
-#include "schrift.h"
+#include "oberflaeche/schrift.h"
 
 namespace {
 QColor Farbe(uint32_t rgb) {

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "zeichnen.h"
+#include "lib/zeichnen.h"
 
 class Bildflaeche : public Zeichenflaeche {
  public:

@@ -4,14 +4,14 @@
 #include <cstdlib>
 #include <memory>
 
-#include "anwendung.h"
-#include "main1.h"
-#include "main2.h"
-#include "messreihefenster.h"
-#include "programmbild.h"
-#include "programmstart.h"
-#include "startoptionen.h"
-#include "unitabout.h"
+#include "oberflaeche/anwendung.h"
+#include "vergleich/main1.h"
+#include "demo/main2.h"
+#include "messreihe/messreihefenster.h"
+#include "oberflaeche/programmbild.h"
+#include "app/programmstart.h"
+#include "app/startoptionen.h"
+#include "app/unitabout.h"
 
 int main(int argc, char** argv) {
   QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));

@@ -1,5 +1,5 @@
 // velmora-messreihe: the measurement series on the command line.
-#include "kommandozeile.h"
+#include "messreihe/kommandozeile.h"
 
 int main(int argc, char** argv) {
   return MessreiheKommando(argc, argv);

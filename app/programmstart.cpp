@@ -1,12 +1,12 @@
-#include "programmstart.h"
+#include "app/programmstart.h"
 
 #include <new>
 #include <system_error>
 
-#include "baseclss.h"
-#include "main1.h"
-#include "meldung.h"
-#include "meldungen.h"
+#include "lib/baseclss.h"
+#include "vergleich/main1.h"
+#include "oberflaeche/meldung.h"
+#include "lib/bibliotheksmeldungen.h"
 
 void ProgrammVorbereiten() {
   KlassenRegistrieren();

@@ -1,4 +1,4 @@
-#include "startoptionen.h"
+#include "app/startoptionen.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -12,9 +12,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "anwendung.h"
-#include "meldung.h"
-#include "uebersetzung.h"
+#include "oberflaeche/anwendung.h"
+#include "oberflaeche/meldung.h"
+#include "oberflaeche/uebersetzung.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "anwendung.h"
+#include "oberflaeche/anwendung.h"
 
 class QSettings;
 class QWidget;

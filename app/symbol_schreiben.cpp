@@ -2,7 +2,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "programmbild.h"
+#include "oberflaeche/programmbild.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -1,4 +1,4 @@
-#include "unitabout.h"
+#include "app/unitabout.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -11,11 +11,11 @@
 #include <QTimerEvent>
 #include <QUrl>
 
-#include "hersteller.h"
-#include "meldung.h"
-#include "programmbild.h"
-#include "schrift.h"
-#include "unitabout_namen.h"
+#include "app/hersteller.h"
+#include "oberflaeche/meldung.h"
+#include "oberflaeche/programmbild.h"
+#include "oberflaeche/schrift.h"
+#include "app/unitabout_namen.h"
 
 #ifdef Q_OS_WIN
 #include <shellapi.h>

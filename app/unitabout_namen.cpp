@@ -1,11 +1,11 @@
-#include "unitabout_namen.h"
+#include "app/unitabout_namen.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
-#include "unitabout.h"
-#include "zugang.h"
+#include "app/unitabout.h"
+#include "oberflaeche/zugang.h"
 
 void AboutBoxBenennen(TAboutBox& b) {
   Benennen(&b, "AboutBox");

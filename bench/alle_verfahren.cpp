@@ -8,10 +8,10 @@
 
 #include <time.h>
 
-#include "maschinenlast.h"
-#include "stilles_fenster.h"
-#include "vergleich.h"
-#include "zahltext.h"
+#include "bench/maschinenlast.h"
+#include "bench/stilles_fenster.h"
+#include "vergleich/vergleich.h"
+#include "vergleich/zahltext.h"
 
 namespace {
 

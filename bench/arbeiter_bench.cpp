@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "main1.h"
+#include "vergleich/main1.h"
 
 namespace {
 

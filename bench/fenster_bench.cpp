@@ -18,9 +18,9 @@
 #include <thread>
 #include <vector>
 
-#include "main1.h"
-#include "maschinenlast.h"
-#include "memo.h"
+#include "vergleich/main1.h"
+#include "bench/maschinenlast.h"
+#include "vergleich/memo.h"
 
 namespace {
 

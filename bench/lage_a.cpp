@@ -1,5 +1,5 @@
-#include "kerne.h"
-#include "lage.h"
+#include "vergleich/kerne.h"
+#include "bench/lage.h"
 
 namespace {
 // A type of this file's own makes the core an instance of this file alone,

@@ -1,5 +1,5 @@
-#include "kerne.h"
-#include "lage.h"
+#include "vergleich/kerne.h"
+#include "bench/lage.h"
 
 namespace {
 struct HierPlatziert : kerne::OhneZaehlen {};

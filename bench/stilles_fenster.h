@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "vergleich.h"
+#include "vergleich/vergleich.h"
 
 class StillesFenster : public VergleichFenster {
  public:

@@ -21,12 +21,12 @@
 
 #include <time.h>
 
-#include "lage.h"
-#include "maschinenlast.h"
-#include "referenz.h"
-#include "stilles_fenster.h"
-#include "vergleich.h"
-#include "zufall.h"
+#include "bench/lage.h"
+#include "bench/maschinenlast.h"
+#include "bench/referenz.h"
+#include "bench/stilles_fenster.h"
+#include "vergleich/vergleich.h"
+#include "vergleich/zufall.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "demo.h"
+#include "demo/demo.h"
 
 #include <algorithm>
 #include <chrono>
 #include <utility>
 
-#include "baseclss.h"
-#include "lifoclss.h"
+#include "lib/baseclss.h"
+#include "lib/lifoclss.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "eigenewerte.h"
+#include "demo/eigenewerte.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "demo.h"
-#include "main2.h"
-#include "schrift.h"
+#include "demo/demo.h"
+#include "demo/main2.h"
+#include "oberflaeche/schrift.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "main2.h"
+#include "demo/main2.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -16,10 +16,10 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "eigenewerte.h"
-#include "main2_namen.h"
-#include "meldung.h"
-#include "schrift.h"
+#include "demo/eigenewerte.h"
+#include "demo/main2_namen.h"
+#include "oberflaeche/meldung.h"
+#include "oberflaeche/schrift.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <array>
 
-#include "demo.h"
+#include "demo/demo.h"
 
 class QAction;
 class QActionGroup;

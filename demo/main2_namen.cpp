@@ -1,4 +1,4 @@
-#include "main2_namen.h"
+#include "demo/main2_namen.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -8,9 +8,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "main2.h"
-#include "vorlesen.h"
-#include "zugang.h"
+#include "demo/main2.h"
+#include "demo/bildschirmleser.h"
+#include "oberflaeche/zugang.h"
 
 namespace {
 

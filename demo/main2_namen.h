@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "demo.h"
+#include "demo/demo.h"
 
 class TForm2;
 

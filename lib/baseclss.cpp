@@ -1,8 +1,8 @@
-#include "baseclss.h"
+#include "lib/baseclss.h"
 
 #include <algorithm>
 
-#include "zeichensatz.h"
+#include "lib/zeichensatz.h"
 
 namespace {
 

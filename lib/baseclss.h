@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "extended.h"
-#include "fehler.h"
-#include "meldungen.h"
-#include "strom.h"
-#include "zeichnen.h"
+#include "lib/extended.h"
+#include "lib/fehler.h"
+#include "lib/bibliotheksmeldungen.h"
+#include "lib/strom.h"
+#include "lib/zeichnen.h"
 
 // The base version of every operation shows its stop message and ends the program: a class that
 // does not supply an operation must not be asked for it.

@@ -1,4 +1,4 @@
-#include "extended.h"
+#include "lib/extended.h"
 
 #include <bit>
 #include <utility>

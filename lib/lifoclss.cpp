@@ -1,4 +1,4 @@
-#include "lifoclss.h"
+#include "lib/lifoclss.h"
 
 #include <utility>
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "baseclss.h"
+#include "lib/baseclss.h"
 
 // One link of the chain, from the top down. Supplies none of the base operations.
 class TLifoNode : public TBase {

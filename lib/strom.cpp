@@ -1,4 +1,4 @@
-#include "strom.h"
+#include "lib/strom.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -7,8 +7,8 @@
 #include <random>
 #include <system_error>
 
-#include "fehler.h"
-#include "zeichensatz.h"
+#include "lib/fehler.h"
+#include "lib/zeichensatz.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #define VELMORA_POSIX 1

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "extended.h"
-#include "meldungen.h"
+#include "lib/extended.h"
+#include "lib/bibliotheksmeldungen.h"
 
 // Tags of the value kinds.
 enum class Kennung : uint8_t {

@@ -1,4 +1,4 @@
-#include "zeichensatz.h"
+#include "lib/zeichensatz.h"
 
 #include <array>
 #include <cstdint>

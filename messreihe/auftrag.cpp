@@ -1,4 +1,4 @@
-#include "auftrag.h"
+#include "messreihe/auftrag.h"
 
 #include <algorithm>
 #include <cctype>

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "csv.h"
-#include "messreihe.h"
+#include "messreihe/csv.h"
+#include "messreihe/messreihe.h"
 
 // Sizes from von to bis, each the one before times faktor (rounded, at least
 // one more) or, with a schritt above 0, plus schritt. Empty with a German

@@ -1,4 +1,4 @@
-#include "ausgabe.h"
+#include "messreihe/ausgabe.h"
 
 #include <QSaveFile>
 

@@ -1,4 +1,4 @@
-#include "csv.h"
+#include "messreihe/csv.h"
 
 namespace {
 

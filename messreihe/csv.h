@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "messreihe.h"
+#include "messreihe/messreihe.h"
 
 // De: what German spreadsheets open directly: semicolon, decimal comma,
 // UTF-8 with byte-order mark. En: comma and decimal point, no mark.

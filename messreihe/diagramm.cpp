@@ -1,4 +1,4 @@
-#include "diagramm.h"
+#include "messreihe/diagramm.h"
 
 #include <QChart>
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 #include <QString>
 #include <vector>
 
-#include "messreihe.h"
+#include "messreihe/messreihe.h"
 
 QT_BEGIN_NAMESPACE
 class QChart;

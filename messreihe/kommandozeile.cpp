@@ -1,4 +1,4 @@
-#include "kommandozeile.h"
+#include "messreihe/kommandozeile.h"
 
 #include <unistd.h>
 #include <QApplication>
@@ -9,12 +9,12 @@
 #include <cstdio>
 #include <string>
 
-#include "auftrag.h"
-#include "ausgabe.h"
-#include "csv.h"
-#include "diagramm.h"
-#include "messreihe.h"
-#include "uebersetzung.h"
+#include "messreihe/auftrag.h"
+#include "messreihe/ausgabe.h"
+#include "messreihe/csv.h"
+#include "messreihe/diagramm.h"
+#include "messreihe/messreihe.h"
+#include "oberflaeche/uebersetzung.h"
 
 #ifndef VELMORA_VERSION
 #define VELMORA_VERSION "0"

@@ -1,4 +1,4 @@
-#include "messreihe.h"
+#include "messreihe/messreihe.h"
 
 #include <algorithm>
 #include <chrono>

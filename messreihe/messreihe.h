@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "verfahren.h"
-#include "zufall.h"
+#include "vergleich/verfahren.h"
+#include "vergleich/zufall.h"
 
 enum class Fuellung { Aufsteigend, Absteigend, Zufaellig };
 

@@ -1,4 +1,4 @@
-#include "messreihefenster.h"
+#include "messreihe/messreihefenster.h"
 
 #include <QChart>
 #include <QChartView>
@@ -25,11 +25,11 @@
 #include <QVBoxLayout>
 #include <chrono>
 
-#include "auftrag.h"
-#include "ausgabe.h"
-#include "csv.h"
-#include "diagramm.h"
-#include "meldung.h"
+#include "messreihe/auftrag.h"
+#include "messreihe/ausgabe.h"
+#include "messreihe/csv.h"
+#include "messreihe/diagramm.h"
+#include "oberflaeche/meldung.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "messreihe.h"
-#include "messsperre.h"
+#include "messreihe/messreihe.h"
+#include "oberflaeche/messsperre.h"
 
 class QCheckBox;
 class QChart;

@@ -2,7 +2,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "messreihe.h"
+#include "messreihe/messreihe.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "anwendung.h"
+#include "oberflaeche/anwendung.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 
-#include "meldung.h"
-#include "uebersetzung.h"
+#include "oberflaeche/meldung.h"
+#include "oberflaeche/uebersetzung.h"
 
 VelmoraAnwendung::VelmoraAnwendung(int& argc, char** argv) : QApplication(argc, argv) {
   QtUebersetzungLaden(*this);

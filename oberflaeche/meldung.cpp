@@ -1,4 +1,4 @@
-#include "meldung.h"
+#include "oberflaeche/meldung.h"
 
 #include <QMessageBox>
 #include <cerrno>

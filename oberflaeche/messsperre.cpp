@@ -1,4 +1,4 @@
-#include "messsperre.h"
+#include "oberflaeche/messsperre.h"
 
 bool Messsperre::Belegen(Halter halter) {
   if (halter_ != Halter::Keiner) return halter_ == halter;

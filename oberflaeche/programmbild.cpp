@@ -1,8 +1,8 @@
-#include "programmbild.h"
+#include "oberflaeche/programmbild.h"
 
 #include <QPainter>
 
-#include "schrift.h"
+#include "oberflaeche/schrift.h"
 
 namespace {
 void MotivZeichnen(QPainter& maler, const QRect& rahmen) {

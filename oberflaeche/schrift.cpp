@@ -1,4 +1,4 @@
-#include "schrift.h"
+#include "oberflaeche/schrift.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "uebersetzung.h"
+#include "oberflaeche/uebersetzung.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "zugang.h"
+#include "oberflaeche/zugang.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "arbeiter.h"
+#include "vergleich/arbeiter.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
-#include "kerne.h"
+#include "vergleich/kerne.h"
 
-#include "vergleich.h"
+#include "vergleich/vergleich.h"
 
 void tsortVergleich::BubbleSort() {
   kerne::BubbleSort(Feld.get(), Anzahl);

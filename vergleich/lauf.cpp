@@ -2,8 +2,8 @@
 #include <functional>
 #include <string>
 
-#include "vergleich.h"
-#include "zahltext.h"
+#include "vergleich/vergleich.h"
+#include "vergleich/zahltext.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "main1.h"
+#include "vergleich/main1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,10 +19,10 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "main1_namen.h"
-#include "meldung.h"
-#include "schrift.h"
-#include "zahltext.h"
+#include "vergleich/main1_namen.h"
+#include "oberflaeche/meldung.h"
+#include "oberflaeche/schrift.h"
+#include "vergleich/zahltext.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <array>
 #include <memory>
 
-#include "arbeiter.h"
-#include "demo.h"
-#include "memo.h"
-#include "messsperre.h"
-#include "vergleich.h"
-#include "zufall.h"
+#include "vergleich/arbeiter.h"
+#include "demo/demo.h"
+#include "vergleich/memo.h"
+#include "oberflaeche/messsperre.h"
+#include "vergleich/vergleich.h"
+#include "vergleich/zufall.h"
 
 class QAction;
 class QGroupBox;

@@ -1,4 +1,4 @@
-#include "main1_namen.h"
+#include "vergleich/main1_namen.h"
 
 #include <QAction>
 #include <QFrame>
@@ -13,8 +13,8 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-#include "main1.h"
-#include "zugang.h"
+#include "vergleich/main1.h"
+#include "oberflaeche/zugang.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "memo.h"
+#include "vergleich/memo.h"
 
 #include <QPainter>
 #include <QScrollBar>

@@ -1,6 +1,6 @@
-#include "verfahren.h"
+#include "vergleich/verfahren.h"
 
-#include "kerne.h"
+#include "vergleich/kerne.h"
 
 namespace {
 

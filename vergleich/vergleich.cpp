@@ -1,9 +1,9 @@
-#include "vergleich.h"
+#include "vergleich/vergleich.h"
 
 #include <algorithm>
 #include <new>
 
-#include "zahltext.h"
+#include "vergleich/zahltext.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "verfahren.h"
-#include "zufall.h"
+#include "vergleich/verfahren.h"
+#include "vergleich/zufall.h"
 
 // What the workbench uses of its window. The Qt window implements it; tests use a recording fake.
 class VergleichFenster {

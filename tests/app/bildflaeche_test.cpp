@@ -3,8 +3,8 @@
 
 #include <QImage>
 
-#include "baseclss.h"
-#include "bildflaeche.h"
+#include "lib/baseclss.h"
+#include "app/bildflaeche.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // platform unless the caller chose another one (xcb, to watch the tests).
 #include <gtest/gtest.h>
 
-#include "anwendung.h"
+#include "oberflaeche/anwendung.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

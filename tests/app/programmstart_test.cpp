@@ -12,13 +12,13 @@
 #include <system_error>
 #include <vector>
 
-#include "arbeiter.h"
-#include "baseclss.h"
-#include "fehler.h"
-#include "lifoclss.h"
-#include "main1.h"
-#include "meldung.h"
-#include "programmstart.h"
+#include "vergleich/arbeiter.h"
+#include "lib/baseclss.h"
+#include "lib/fehler.h"
+#include "lib/lifoclss.h"
+#include "vergleich/main1.h"
+#include "oberflaeche/meldung.h"
+#include "app/programmstart.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <QToolButton>
 #include <cmath>
 
-#include "main1.h"
-#include "meldung.h"
-#include "startoptionen.h"
+#include "vergleich/main1.h"
+#include "oberflaeche/meldung.h"
+#include "app/startoptionen.h"
 
 namespace {
 

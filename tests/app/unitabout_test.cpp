@@ -16,8 +16,8 @@
 #include <system_error>
 #include <vector>
 
-#include "meldung.h"
-#include "unitabout.h"
+#include "oberflaeche/meldung.h"
+#include "app/unitabout.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <QToolButton>
 #include <memory>
 
-#include "../zugang_hoeren.h"
-#include "main1.h"
-#include "main2.h"
-#include "unitabout.h"
+#include "tests/zugang_hoeren.h"
+#include "vergleich/main1.h"
+#include "demo/main2.h"
+#include "app/unitabout.h"
 
 // Readable failure messages for the texts the tests compare.
 void PrintTo(const QString& text, std::ostream* aus) {

@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "eigenewerte.h"
-#include "fenster_hilfen.h"
+#include "demo/eigenewerte.h"
+#include "tests/demo/fenster_hilfen.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The real demonstration window on Qt's offscreen platform, driven with
 // QTest's mouse and key events.
-#include "fenster_hilfen.h"
+#include "tests/demo/fenster_hilfen.h"
 
 namespace {
 

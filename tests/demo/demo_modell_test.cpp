@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "demo.h"
-#include "fake_fenster.h"
-#include "lifoclss.h"
+#include "demo/demo.h"
+#include "tests/demo/fake_fenster.h"
+#include "lib/lifoclss.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <QTest>
 #include <QWidget>
 
-#include "demo.h"
-#include "eigenewerte.h"
-#include "main2.h"
+#include "demo/demo.h"
+#include "demo/eigenewerte.h"
+#include "demo/main2.h"
 
 namespace {
 

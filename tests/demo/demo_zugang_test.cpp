@@ -7,9 +7,9 @@
 #include <QPlainTextEdit>
 #include <QWidget>
 
-#include "../zugang_hoeren.h"
-#include "demo.h"
-#include "main2.h"
+#include "tests/zugang_hoeren.h"
+#include "demo/demo.h"
+#include "demo/main2.h"
 
 namespace {
 

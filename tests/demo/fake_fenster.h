@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "demo.h"
+#include "demo/demo.h"
 
 inline const char* FarbName(Farbe farbe) {
   switch (farbe) {

@@ -15,8 +15,8 @@
 #include <ostream>
 #include <random>
 
-#include "demo.h"
-#include "main2.h"
+#include "demo/demo.h"
+#include "demo/main2.h"
 
 // Readable failure messages for the Qt values the tests compare.
 inline void PrintTo(const QString& text, std::ostream* aus) {

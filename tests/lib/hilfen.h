@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "baseclss.h"
-#include "meldungen.h"
-#include "strom.h"
+#include "lib/baseclss.h"
+#include "lib/bibliotheksmeldungen.h"
+#include "lib/strom.h"
 
 using Bytes = std::vector<uint8_t>;
 

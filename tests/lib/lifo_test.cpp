@@ -11,8 +11,8 @@
 #include <system_error>
 #include <vector>
 
-#include "hilfen.h"
-#include "lifoclss.h"
+#include "tests/lib/hilfen.h"
+#include "lib/lifoclss.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <sys/stat.h>

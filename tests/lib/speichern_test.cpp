@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "hilfen.h"
-#include "lifoclss.h"
+#include "tests/lib/hilfen.h"
+#include "lib/lifoclss.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #define VELMORA_TEST_POSIX 1

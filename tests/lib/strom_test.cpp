@@ -9,11 +9,11 @@
 #include <variant>
 #include <vector>
 
-#include "extended.h"
-#include "fehler.h"
-#include "hilfen.h"
-#include "strom.h"
-#include "zeichensatz.h"
+#include "lib/extended.h"
+#include "lib/fehler.h"
+#include "tests/lib/hilfen.h"
+#include "lib/strom.h"
+#include "lib/zeichensatz.h"
 
 namespace {
 

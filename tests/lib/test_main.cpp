@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "baseclss.h"
+#include "lib/baseclss.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "baseclss.h"
-#include "hilfen.h"
+#include "lib/baseclss.h"
+#include "tests/lib/hilfen.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The choices of a series as the command line gives them.
-#include "auftrag.h"
+#include "messreihe/auftrag.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The CSV file, byte for byte, in both formats.
-#include "csv.h"
+#include "messreihe/csv.h"
 
 #include <gtest/gtest.h>
 

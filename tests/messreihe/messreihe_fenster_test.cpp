@@ -32,9 +32,9 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "main1.h"
-#include "meldung.h"
-#include "messreihefenster.h"
+#include "vergleich/main1.h"
+#include "oberflaeche/meldung.h"
+#include "messreihe/messreihefenster.h"
 
 namespace {
 

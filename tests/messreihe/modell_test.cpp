@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "messreihe.h"
+#include "messreihe/messreihe.h"
 
 namespace {
 

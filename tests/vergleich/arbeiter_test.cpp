@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "arbeiter.h"
+#include "vergleich/arbeiter.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "vergleich.h"
+#include "vergleich/vergleich.h"
 
 inline const char* MethodenName(Methode m) {
   static constexpr const char* kNamen[kAnzahlMethoden] = {

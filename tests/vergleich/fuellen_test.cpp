@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "fake_fenster.h"
-#include "vergleich.h"
+#include "tests/vergleich/fake_fenster.h"
+#include "vergleich/vergleich.h"
 
 namespace {
 

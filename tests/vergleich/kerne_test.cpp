@@ -1,5 +1,5 @@
 // The nine sorting cores, their searches and their gaps.
-#include "kerne.h"
+#include "vergleich/kerne.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "fake_fenster.h"
-#include "vergleich.h"
-#include "zufall.h"
+#include "tests/vergleich/fake_fenster.h"
+#include "vergleich/vergleich.h"
+#include "vergleich/zufall.h"
 
 namespace {
 

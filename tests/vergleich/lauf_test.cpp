@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "fake_fenster.h"
-#include "vergleich.h"
+#include "tests/vergleich/fake_fenster.h"
+#include "vergleich/vergleich.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include <thread>
 #include <vector>
 
-#include "main1.h"
-#include "meldung.h"
+#include "vergleich/main1.h"
+#include "oberflaeche/meldung.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The nine methods as plain functions: they sort like the workbench's cores,
 // and the counting instance counts what the lesson counts, exactly.
-#include "verfahren.h"
+#include "vergleich/verfahren.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <bit>
 #include <vector>
 
-#include "fake_fenster.h"
-#include "vergleich.h"
-#include "zufall.h"
+#include "tests/vergleich/fake_fenster.h"
+#include "vergleich/vergleich.h"
+#include "vergleich/zufall.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "zahltext.h"
+#include "vergleich/zahltext.h"
 
 #include <gtest/gtest.h>
 

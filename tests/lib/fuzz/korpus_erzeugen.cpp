@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "baseclss.h"
-#include "lifoclss.h"
+#include "lib/baseclss.h"
+#include "lib/lifoclss.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "meldungen.h"
+#include "lib/bibliotheksmeldungen.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "vorlesen.h"
+#include "demo/bildschirmleser.h"
 
 namespace {
 
