@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "demo/demo.h"
+#include "demo/demofenster.h"
 
 // "Element 3: 40, wird verglichen oder bewegt", "Hilfszelle V: leer".
 std::string BalkenText(int32_t stelle, int32_t wert, Farbe farbe);

@@ -11,7 +11,8 @@
 #include <string>
 
 #include "demo/demo.h"
-#include "demo/main2.h"
+#include "demo/eigenewerte_lesen.h"
+#include "demo/rechteck.h"
 #include "oberflaeche/schrift.h"
 
 namespace {

@@ -8,16 +8,18 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimer>
 #include <QWindow>
+#include <span>
 
 #include "demo/eigenewerte.h"
 #include "demo/main2_namen.h"
+#include "demo/rechteck.h"
+#include "demo/verfahrenstabelle.h"
 #include "oberflaeche/meldung.h"
 #include "oberflaeche/schrift.h"
 
@@ -106,30 +108,13 @@ QPushButton* Schrittknopf(QWidget* eltern, const QString& text, QStyle::Standard
 
 }  // namespace
 
-// ---- TRechteck --------------------------------------------------------------
-
-TRechteck::TRechteck(QWidget* eltern) : QWidget(eltern), farbe_(Qt::white) {}
-
-void TRechteck::FarbeSetzen(const QColor& farbe) {
-  farbe_ = farbe;
-  update();
-}
-
-void TRechteck::paintEvent(QPaintEvent*) {
-  if (width() <= 0 || height() <= 0) return;
-  QPainter maler(this);
-  maler.setPen(QPen(Qt::black, 1));
-  maler.setBrush(farbe_);
-  // The outline lies on the shape's outermost pixels.
-  maler.drawRect(0, 0, width() - 1, height() - 1);
-}
-
 // ---- TForm2 -----------------------------------------------------------------
 
 TForm2::TForm2(tsortdemo& demo, QWidget* hauptfenster)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       demo_(demo),
-      hauptfenster_(hauptfenster) {
+      hauptfenster_(hauptfenster),
+      eigeneWerteVerfahren_(DemoVerfahrenTabelle().front()) {
   setWindowTitle(QStringLiteral("Sortierdemonstration"));
   setFont(Systemschrift());
 
@@ -291,21 +276,15 @@ void TForm2::MenueAnlegen() {
       eintrag(QuickSort, "SchlechtesterFallQuick", QStringLiteral("&Schlechtester Fall"),
               &TForm2::SchlechtesterFallQuickClick);
 
-  struct Eigene {
-    QMenu* menue;
-    const char* name;
-    char verfahren;
-  };
-  const Eigene eigene[4] = {{BubbleSort, "EigeneWerteBubble", 'B'},
-                            {SelectionSort, "EigeneWerteSelection", 'S'},
-                            {InsertionSort, "EigeneWerteInsertion", 'I'},
-                            {QuickSort, "EigeneWerteQuick", 'Q'}};
-  for (size_t k = 0; k < 4; ++k) {
-    QAction* aktion = eigene[k].menue->addAction(QStringLiteral("&Eigene Werte …"));
-    aktion->setObjectName(QString::fromLatin1(eigene[k].name));
-    const char verfahren = eigene[k].verfahren;
+  // The menus in the order of the method table; each ends with "&Eigene Werte …".
+  const std::array<QMenu*, 4> menues = {BubbleSort, SelectionSort, InsertionSort, QuickSort};
+  const std::span<const DemoVerfahren* const> tabelle = DemoVerfahrenTabelle();
+  for (size_t k = 0; k < menues.size(); ++k) {
+    const DemoVerfahren* verfahren = tabelle[k];
+    QAction* aktion = menues[k]->addAction(QStringLiteral("&Eigene Werte …"));
+    aktion->setObjectName(QStringLiteral("EigeneWerte") + QString::fromLatin1(verfahren->kurz));
     connect(aktion, &QAction::triggered, this, [this, verfahren] {
-      AbgesichertAusfuehren([&] { EigeneWerteClick(verfahren); }, this);
+      AbgesichertAusfuehren([&] { EigeneWerteClick(verfahren->buchstabe); }, this);
     });
     EigeneWerte[k] = aktion;
   }
@@ -591,12 +570,10 @@ void TForm2::AutomatikAnhalten() {
 
 void TForm2::EigeneWerteClick(char verfahren) {
   AutomatikAnhalten();
-  eigeneWerteVerfahren_ = verfahren;
-  const char* name = verfahren == 'S'   ? "Selection-Sort"
-                     : verfahren == 'I' ? "Insertion-Sort"
-                     : verfahren == 'Q' ? "Quick-Sort"
-                                        : "Bubble-Sort";
-  EigeneWerteDialog->Vorbereiten(QString::fromLatin1(name));
+  // A letter of no method opens the dialog for the first one.
+  const DemoVerfahren* gewaehlt = DemoVerfahrenZu(verfahren);
+  eigeneWerteVerfahren_ = gewaehlt ? gewaehlt : DemoVerfahrenTabelle().front();
+  EigeneWerteDialog->Vorbereiten(QString::fromLatin1(eigeneWerteVerfahren_->name));
   EigeneWerteDialog->show();
   EigeneWerteDialog->raise();
   EigeneWerteDialog->activateWindow();
@@ -605,20 +582,7 @@ void TForm2::EigeneWerteClick(char verfahren) {
 void TForm2::EigeneWerteStarten() {
   AutomatikAnhalten();
   demo_.FeldEigeneWerte(EigeneWerteDialog->Zahlen());
-  switch (eigeneWerteVerfahren_) {
-    case 'S':
-      demo_.SelectionSortStarten();
-      break;
-    case 'I':
-      demo_.InsertionSortStarten();
-      break;
-    case 'Q':
-      demo_.QuickSortStarten();
-      break;
-    default:
-      demo_.BubbleSortStarten();
-      break;
-  }
+  (demo_.*eigeneWerteVerfahren_->starten)();
 }
 
 // ---- Menu -------------------------------------------------------------------

@@ -1,8 +1,7 @@
 #pragma once
-// The demonstration window: menu of the four methods, the ten bar slots with
-// their index labels, the two step buttons and the narration memo.
+// main2: the unit of the demonstration window. Menu of the methods, the ten
+// bar slots with their index labels, the two step buttons and the narration memo.
 #include <QMainWindow>
-#include <QWidget>
 #include <array>
 
 #include "demo/demo.h"
@@ -17,22 +16,11 @@ class QPushButton;
 class QTimer;
 class QWindow;
 class TEigeneWerte;
+class TRechteck;
+struct DemoVerfahren;
 
-// A rectangle shape: solid fill in its colour with a 1-pixel black outline.
-class TRechteck : public QWidget {
-  Q_OBJECT
- public:
-  explicit TRechteck(QWidget* eltern);
-  void FarbeSetzen(const QColor& farbe);
-  QColor Farbe() const { return farbe_; }
-
- protected:
-  void paintEvent(QPaintEvent* ereignis) override;
-
- private:
-  QColor farbe_;
-};
-
+// TForm2: the demonstration window "Sortierdemonstration"; it draws what the
+// model tells it and passes its menu and buttons on to the model.
 class TForm2 : public QMainWindow, public DemoFenster {
   Q_OBJECT
  public:
@@ -62,8 +50,8 @@ class TForm2 : public QMainWindow, public DemoFenster {
   void BitBtnAbbruchClick();
   void SchrittZurueckClick();
   void AutomatischClick(bool an);
-  // Opens the dialog for the class's own numbers; verfahren is 'B', 'S', 'I'
-  // or 'Q', the method that starts on them.
+  // Opens the dialog for the class's own numbers; verfahren is the letter of
+  // the method that starts on them (DemoVerfahren::buchstabe).
   void EigeneWerteClick(char verfahren);
   void ZuflligBubbleClick();
   void AufsteigendBubbleClick();
@@ -71,6 +59,7 @@ class TForm2 : public QMainWindow, public DemoFenster {
   void ZuflligSelectionClick();
   void AufsteigendSelectionClick();
   void AbsteigendSelectionClick();
+  // Insertion-Sort's "&Zufällig"; the odd name is the one the layout gives it.
   void Zufllig3Click();
   void AufsteigendInsertionClick();
   void AbsteigendInsertionClick();
@@ -145,5 +134,6 @@ class TForm2 : public QMainWindow, public DemoFenster {
   QWidget* hauptfenster_;
   QColor labelStartFarbe_;
   bool warAktiv_ = false;  // active at least once since it was last shown
-  char eigeneWerteVerfahren_ = 'B';
+  // The method that starts on the class's own numbers.
+  const DemoVerfahren* eigeneWerteVerfahren_;
 };

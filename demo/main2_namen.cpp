@@ -8,8 +8,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "demo/main2.h"
 #include "demo/bildschirmleser.h"
+#include "demo/main2.h"
+#include "demo/rechteck.h"
 #include "oberflaeche/zugang.h"
 
 namespace {

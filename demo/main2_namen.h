@@ -2,12 +2,12 @@
 #include <cstdint>
 #include <string>
 
-#include "demo/demo.h"
+#include "demo/demofenster.h"
 
 class TForm2;
 
-// Gives every control of the demonstration window its name from the layout
-// as object name, and a German accessible name for screen readers.
+// Gives every control of the demonstration window (Form2 in the layout) its
+// name from the layout as object name, and a German accessible name for screen readers.
 void Form2Benennen(TForm2& form);
 
 // Keep what a screen reader hears in step with the display: a bar after it

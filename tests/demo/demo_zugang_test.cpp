@@ -7,9 +7,10 @@
 #include <QPlainTextEdit>
 #include <QWidget>
 
-#include "tests/zugang_hoeren.h"
 #include "demo/demo.h"
 #include "demo/main2.h"
+#include "demo/rechteck.h"
+#include "tests/zugang_hoeren.h"
 
 namespace {
 

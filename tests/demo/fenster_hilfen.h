@@ -17,6 +17,7 @@
 
 #include "demo/demo.h"
 #include "demo/main2.h"
+#include "demo/rechteck.h"
 
 // Readable failure messages for the Qt values the tests compare.
 inline void PrintTo(const QString& text, std::ostream* aus) {

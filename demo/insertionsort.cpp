@@ -1,0 +1,75 @@
+// Insertion-Sort step by step. Grenze is the position of the element the
+// current pass inserts (held in V), Lauf the scan position moving left.
+#include "demo/erzaehlung.h"
+#include "demo/verfahrenstabelle.h"
+
+namespace {
+
+// The pass that inserted the element of position 8 was the last one.
+std::optional<DemoSchluss> InsertionSortSchluss(const tsortdemo& demo) {
+  if (demo.Grenze <= 8) return std::nullopt;
+  return DemoSchluss{meldung::kSortiertBisElement, demo.Grenze - 1};
+}
+
+}  // namespace
+
+extern const DemoVerfahren kInsertionSortVerfahren = {'I',
+                                                      "Insertion-Sort",
+                                                      "Insertion",
+                                                      &tsortdemo::InsertionSortStarten,
+                                                      &tsortdemo::InsertionSortSchritt,
+                                                      &InsertionSortSchluss,
+                                                      false,
+                                                      false};
+
+void tsortdemo::InsertionSortStarten() {
+  Grenze = 2;
+  Lauf = 2;
+  Starten(kInsertionSortVerfahren);
+  InsertionSortSchritt();
+}
+
+void tsortdemo::InsertionSortSchritt() {
+  int32_t& i = Grenze;
+  int32_t& j = Lauf;
+  switch (Schritt) {
+    case 1:
+      for (int32_t k = 1; k <= i - 1; ++k) ElementeFaerben(k, k, Farbe::Petrol);
+      MeldungAusgeben(meldung::kEinordnen, i, 1, i - 1);
+      Schritt = 2;
+      break;
+    case 2:
+      MeldungAusgeben(meldung::kKopiere, i, -1);
+      ElementKopieren(i, -1, Farbe::Schwarz);
+      ++Zuweisungen;
+      j = i - 1;
+      Schritt = 3;
+      break;
+    case 3:
+      MeldungAusgeben(meldung::kVergleich, -1, j);
+      ElementeFaerben(-1, j, Farbe::Rot);
+      Schritt = 4;
+      break;
+    case 4:
+      ++Vergleiche;
+      ++Zuweisungen;
+      if (Feld[j] > Feld[-1] && j != 0) {
+        MeldungAusgeben(meldung::kVerschieben, j, -1, j + 1);
+        ElementKopieren(j, j + 1, Farbe::Petrol);
+        ElementeFaerben(-1, j, Farbe::Schwarz);
+        --j;
+        // At position 0 the next press inserts at 1 without a comparison message.
+        if (j > 0) Schritt = 3;
+      } else {
+        MeldungAusgeben(meldung::kEinfuegestelle, -1, j + 1);
+        ElementKopieren(-1, j + 1, Farbe::Petrol);
+        if (j > 0) ElementeFaerben(j, j, Farbe::Petrol);
+        ElementeFaerben(-1, -1, Farbe::Schwarz);
+        ++i;
+        Schritt = 1;
+      }
+      break;
+    default:
+      break;
+  }
+}

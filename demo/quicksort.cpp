@@ -1,0 +1,177 @@
+// Quick-Sort step by step. Links and Rechts bound the current subarray,
+// Grenze is the left scan position and LaufRechts the right one; V holds the
+// pivot, and the stack keeps the bounds of the right parts still to sort.
+#include "demo/erzaehlung.h"
+#include "demo/schritthilfen.h"
+#include "demo/verfahrenstabelle.h"
+#include "lib/baseclss.h"
+#include "lib/lifoclss.h"
+
+// Quick-Sort shows its final message itself, when the stack is empty.
+extern const DemoVerfahren kQuickSortVerfahren = {
+    'Q',     "Quick-Sort", "Quick", &tsortdemo::QuickSortStarten, &tsortdemo::QuickSortSchritt,
+    nullptr, true,         true};
+
+void tsortdemo::QuickSortStarten() {
+  Links = 1;
+  Grenze = 1;
+  Rechts = 8;
+  LaufRechts = 8;
+  // A stack left by a demonstration that a menu command interrupted goes here.
+  Stapel = std::make_unique<TLifo>();
+  Starten(kQuickSortVerfahren);
+  QuickSortSchritt();
+}
+
+// After an exchange or an equal pair both scans move on by one place.
+void tsortdemo::QuickWeiterNachTausch() {
+  int32_t& i = Grenze;
+  int32_t& j = LaufRechts;
+  ElementeFaerben(i, j, Farbe::Schwarz);
+  ++i;
+  --j;
+  fenster_->IndizesFaerben(Byte(i), Byte(j));
+  Schritt = i <= j ? 2 : 9;
+}
+
+int32_t tsortdemo::ObenNehmen() {
+  const auto* oben = dynamic_cast<const TInteger*>(Stapel->top());
+  const int32_t wert = oben ? oben->getValue() : 0;
+  Stapel->pop();
+  return wert;
+}
+
+void tsortdemo::QuickSortSchritt() {
+  // The stack lives from the start to the end or abort; without it no
+  // Quick-Sort demonstration is running.
+  if (!Stapel) return;
+  int32_t& l = Links;
+  int32_t& r = Rechts;
+  int32_t& i = Grenze;
+  int32_t& j = LaufRechts;
+  switch (Schritt) {
+    case 1: {
+      const int32_t mitte = (i + j) / 2;
+      MeldungAusgeben(meldung::kVergleichselement, i, j, mitte);
+      fenster_->IndexFaerben(Byte(i), Farbe::Gelb);
+      fenster_->IndexFaerben(Byte(j), Farbe::Hellgruen);
+      ElementKopieren(mitte, -1, Farbe::Rot);
+      ++Zuweisungen;
+      Schritt = 2;
+      break;
+    }
+    case 2:
+      MeldungAusgeben(meldung::kSucheVonLinks, i, -1);
+      ElementeFaerben(-1, i, Farbe::Rot);
+      Schritt = 3;
+      break;
+    case 3:
+      ++Vergleiche;
+      if (Feld[i] < Feld[-1]) {
+        MeldungAusgeben(meldung::kLinksKleiner, i, -1);
+        ElementeFaerben(i, i, Farbe::Schwarz);
+        ++i;
+        fenster_->IndexFaerben(Byte(i - 1), i - 1 == j ? Farbe::Hellgruen : Farbe::Schwarz);
+        fenster_->IndexFaerben(Byte(i), i == j ? Farbe::Oliv : Farbe::Gelb);
+        Schritt = i <= j ? 2 : 9;
+      } else {
+        MeldungAusgeben(meldung::kLinksGroesserGleich, i, -1);
+        Schritt = 4;
+      }
+      break;
+    case 4:
+      MeldungAusgeben(meldung::kSucheVonRechts, j, -1);
+      ElementeFaerben(-1, j, Farbe::Rot);
+      Schritt = 5;
+      break;
+    case 5:
+      ++Vergleiche;
+      if (Feld[j] > Feld[-1]) {
+        MeldungAusgeben(meldung::kRechtsGroesser, j, -1);
+        ElementeFaerben(j, j, Farbe::Schwarz);
+        --j;
+        fenster_->IndexFaerben(Byte(j + 1), j + 1 == i ? Farbe::Gelb : Farbe::Schwarz);
+        fenster_->IndexFaerben(Byte(j), i == j ? Farbe::Oliv : Farbe::Hellgruen);
+        Schritt = i <= j ? 4 : 9;
+      } else {
+        MeldungAusgeben(meldung::kRechtsKleinerGleich, j, -1);
+        Schritt = 6;
+      }
+      break;
+    case 6:
+      if (Feld[i] == Feld[j]) {
+        MeldungAusgeben(meldung::kGleichKeinTausch, i, j);
+        QuickWeiterNachTausch();
+      } else {
+        MeldungAusgeben(meldung::kTausch, i, j);
+        TauschSchritt(1, Byte(i), Byte(j));
+        Schritt = 7;
+      }
+      break;
+    case 7:
+      TauschSchritt(2, Byte(i), Byte(j));
+      Schritt = 8;
+      break;
+    case 8:
+      TauschSchritt(3, Byte(i), Byte(j));
+      Zuweisungen += 3;
+      QuickWeiterNachTausch();
+      break;
+    case 9: {
+      const int32_t k = j < l ? j + 2 : j + 1;
+      ElementeFaerben(k, k, Farbe::Petrol);
+      MeldungAusgeben(meldung::kZerlegt, l, r, -1);
+      fenster_->IndexFaerben(Byte(i), Farbe::Schwarz);
+      fenster_->IndexFaerben(Byte(j), Farbe::Schwarz);
+      Schritt = 10;
+      break;
+    }
+    case 10:
+      if (l < j) {
+        // The right part waits on the stack: left bound first, right bound on top.
+        Stapel->push(TInteger::Create(i));
+        Stapel->push(TInteger::Create(r));
+        r = j;
+        i = l;
+        MeldungAusgeben(meldung::kTeilfeld, l, j);
+        Schritt = 1;
+      } else {
+        ElementeFaerben(l, l, Farbe::Petrol);
+        MeldungAusgeben(meldung::kEinElement, l);
+        Schritt = 11;
+      }
+      break;
+    case 11:
+      if (i < r) {
+        l = i;
+        j = r;
+        MeldungAusgeben(meldung::kTeilfeld, i, r);
+        Schritt = 1;
+      } else {
+        ElementeFaerben(r, r, Farbe::Petrol);
+        MeldungAusgeben(meldung::kEinElement, r);
+        Schritt = 12;
+      }
+      break;
+    case 12:
+      if (Stapel->empty()) {
+        MeldungAusgeben(meldung::kSortiert);
+        Fertig = true;
+      } else {
+        r = ObenNehmen();
+        j = r;
+        i = ObenNehmen();
+        l = i;
+        if (i == j) {
+          ElementeFaerben(r, r, Farbe::Petrol);
+          MeldungAusgeben(meldung::kEinElement, r);
+        } else {
+          MeldungAusgeben(meldung::kTeilfeld, i, j);
+          Schritt = 1;
+        }
+      }
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,103 @@
+// Selection-Sort step by step. Grenze is the position the current pass
+// fills, Lauf the scan position, MinStelle where the smallest element found
+// so far stands; V holds a copy of it.
+#include "demo/erzaehlung.h"
+#include "demo/verfahrenstabelle.h"
+
+namespace {
+
+// Position 8 gets no pass of its own: after the pass for 7 it is in place.
+std::optional<DemoSchluss> SelectionSortSchluss(const tsortdemo& demo) {
+  if (demo.Grenze < 8) return std::nullopt;
+  return DemoSchluss{meldung::kSortiertBisElement, demo.Grenze};
+}
+
+}  // namespace
+
+extern const DemoVerfahren kSelectionSortVerfahren = {'S',
+                                                      "Selection-Sort",
+                                                      "Selection",
+                                                      &tsortdemo::SelectionSortStarten,
+                                                      &tsortdemo::SelectionSortSchritt,
+                                                      &SelectionSortSchluss,
+                                                      false,
+                                                      false};
+
+void tsortdemo::SelectionSortStarten() {
+  Lauf = 1;
+  Grenze = 1;
+  Starten(kSelectionSortVerfahren);
+  SelectionSortSchritt();
+}
+
+void tsortdemo::SelectionSortSchritt() {
+  int32_t& i = Grenze;
+  int32_t& j = Lauf;
+  int32_t& m = MinStelle;
+  switch (Schritt) {
+    case 1:
+      MeldungAusgeben(meldung::kMinimumSuchen, j, 8);
+      Schritt = 2;
+      break;
+    case 2:
+      MeldungAusgeben(meldung::kKopiere, j, -1);
+      m = j;
+      ElementKopieren(j, -1, Farbe::Schwarz);
+      ++Zuweisungen;
+      ++j;
+      Schritt = 3;
+      break;
+    case 3:
+      ElementeFaerben(-1, j, Farbe::Rot);
+      MeldungAusgeben(meldung::kVergleich, -1, j);
+      Schritt = 4;
+      break;
+    case 4:
+      // Strictly less: of several equal minima the first one stays.
+      if (Feld[j] < Feld[-1]) {
+        m = j;
+        MeldungAusgeben(meldung::kNeuesMinimum, j, -1);
+        ElementKopieren(j, -1, Farbe::Rot);
+        ++Zuweisungen;
+      } else {
+        MeldungAusgeben(meldung::kNichtKleiner, j, -1);
+      }
+      ElementeFaerben(-1, j, Farbe::Schwarz);
+      ++Vergleiche;
+      if (j == 8) {
+        Schritt = 5;
+      } else {
+        ++j;
+        Schritt = 3;
+      }
+      break;
+    case 5:
+      if (i == m) {
+        MeldungAusgeben(meldung::kBereitsAnStelle, i);
+        Schritt = 7;
+      } else {
+        MeldungAusgeben(meldung::kKopiereAnMinimumStelle, i, m);
+        ElementKopieren(i, m, Farbe::Rot);
+        ++Zuweisungen;
+        Schritt = 6;
+      }
+      break;
+    case 6:
+      // V holds the minimum: the exchange ends by copying it to position i.
+      MeldungAusgeben(meldung::kKopiere, -1, i);
+      ElementKopieren(-1, i, Farbe::Rot);
+      ElementeFaerben(i, m, Farbe::Schwarz);
+      ++Zuweisungen;
+      Schritt = 7;
+      break;
+    case 7:
+      MeldungAusgeben(meldung::kKleinstesAbgespalten, i);
+      ElementeFaerben(i, i, Farbe::Petrol);
+      ++i;
+      j = i;
+      Schritt = 1;
+      break;
+    default:
+      break;
+  }
+}

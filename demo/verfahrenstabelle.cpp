@@ -1,0 +1,17 @@
+#include "demo/verfahrenstabelle.h"
+
+#include <array>
+
+std::span<const DemoVerfahren* const> DemoVerfahrenTabelle() {
+  static constexpr std::array<const DemoVerfahren*, 4> kTabelle = {
+      &kBubbleSortVerfahren, &kSelectionSortVerfahren, &kInsertionSortVerfahren,
+      &kQuickSortVerfahren};
+  return kTabelle;
+}
+
+const DemoVerfahren* DemoVerfahrenZu(char buchstabe) {
+  for (const DemoVerfahren* verfahren : DemoVerfahrenTabelle()) {
+    if (verfahren->buchstabe == buchstabe) return verfahren;
+  }
+  return nullptr;
+}

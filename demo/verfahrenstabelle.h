@@ -1,0 +1,41 @@
+#pragma once
+// The demonstrated methods, one row each: everything the dispatch, the
+// window and the tests need to know of a method comes from its row. Each
+// engine defines its row in its own file, beside its steps; the table lists
+// the rows in the order of the window's menus.
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "demo/demo.h"
+
+// The final message with which a demonstration ends instead of a step.
+struct DemoSchluss {
+  int32_t nr;
+  int32_t stelle;
+};
+
+struct DemoVerfahren {
+  char buchstabe;    // tsortdemo::Verfahren while the method runs
+  const char* name;  // shown in SortierInfo and in the title of the dialog for own numbers
+  const char* kurz;  // ends the object names of its menu entries ("EigeneWerteBubble")
+  void (tsortdemo::*starten)();
+  void (tsortdemo::*schritt)();
+  // Asked before each step whether the demonstration ends instead, and with
+  // which message; none where the engine shows its final message itself.
+  std::optional<DemoSchluss> (*schluss)(const tsortdemo& demo);
+  // The engine keeps tsortdemo::Stapel: the clearing press and abort release it.
+  bool stapel;
+  // The engine colours the index labels: abort turns all eight black.
+  bool indexLabels;
+};
+
+extern const DemoVerfahren kBubbleSortVerfahren;
+extern const DemoVerfahren kSelectionSortVerfahren;
+extern const DemoVerfahren kInsertionSortVerfahren;
+extern const DemoVerfahren kQuickSortVerfahren;
+
+// Every method, in the order of the window's menus.
+std::span<const DemoVerfahren* const> DemoVerfahrenTabelle();
+// The row of a letter; none for 0 (no start yet) or a letter of no method.
+const DemoVerfahren* DemoVerfahrenZu(char buchstabe);
