@@ -18,14 +18,14 @@ std::optional<DemoSchluss> BubbleSortSchluss(const tsortdemo& demo) {
 
 }  // namespace
 
-extern const DemoVerfahren kBubbleSortVerfahren = {'B',
-                                                   "Bubble-Sort",
-                                                   "Bubble",
-                                                   &tsortdemo::BubbleSortStarten,
-                                                   &tsortdemo::BubbleSortSchritt,
-                                                   &BubbleSortSchluss,
-                                                   false,
-                                                   false};
+extern const DemoVerfahren kBubbleSortVerfahren = {
+    .buchstabe = 'B',
+    .name = "Bubble-Sort",
+    .kurz = "Bubble",
+    .starten = &tsortdemo::BubbleSortStarten,
+    .schritt = &tsortdemo::BubbleSortSchritt,
+    .schluss = &BubbleSortSchluss,
+};
 
 void tsortdemo::BubbleSortStarten() {
   Lauf = 1;

@@ -13,14 +13,14 @@ std::optional<DemoSchluss> InsertionSortSchluss(const tsortdemo& demo) {
 
 }  // namespace
 
-extern const DemoVerfahren kInsertionSortVerfahren = {'I',
-                                                      "Insertion-Sort",
-                                                      "Insertion",
-                                                      &tsortdemo::InsertionSortStarten,
-                                                      &tsortdemo::InsertionSortSchritt,
-                                                      &InsertionSortSchluss,
-                                                      false,
-                                                      false};
+extern const DemoVerfahren kInsertionSortVerfahren = {
+    .buchstabe = 'I',
+    .name = "Insertion-Sort",
+    .kurz = "Insertion",
+    .starten = &tsortdemo::InsertionSortStarten,
+    .schritt = &tsortdemo::InsertionSortSchritt,
+    .schluss = &InsertionSortSchluss,
+};
 
 void tsortdemo::InsertionSortStarten() {
   Grenze = 2;

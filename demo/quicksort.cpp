@@ -9,8 +9,14 @@
 
 // Quick-Sort shows its final message itself, when the stack is empty.
 extern const DemoVerfahren kQuickSortVerfahren = {
-    'Q',     "Quick-Sort", "Quick", &tsortdemo::QuickSortStarten, &tsortdemo::QuickSortSchritt,
-    nullptr, true,         true};
+    .buchstabe = 'Q',
+    .name = "Quick-Sort",
+    .kurz = "Quick",
+    .starten = &tsortdemo::QuickSortStarten,
+    .schritt = &tsortdemo::QuickSortSchritt,
+    .stapel = true,
+    .indexLabels = true,
+};
 
 void tsortdemo::QuickSortStarten() {
   Links = 1;

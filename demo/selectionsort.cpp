@@ -14,14 +14,14 @@ std::optional<DemoSchluss> SelectionSortSchluss(const tsortdemo& demo) {
 
 }  // namespace
 
-extern const DemoVerfahren kSelectionSortVerfahren = {'S',
-                                                      "Selection-Sort",
-                                                      "Selection",
-                                                      &tsortdemo::SelectionSortStarten,
-                                                      &tsortdemo::SelectionSortSchritt,
-                                                      &SelectionSortSchluss,
-                                                      false,
-                                                      false};
+extern const DemoVerfahren kSelectionSortVerfahren = {
+    .buchstabe = 'S',
+    .name = "Selection-Sort",
+    .kurz = "Selection",
+    .starten = &tsortdemo::SelectionSortStarten,
+    .schritt = &tsortdemo::SelectionSortSchritt,
+    .schluss = &SelectionSortSchluss,
+};
 
 void tsortdemo::SelectionSortStarten() {
   Lauf = 1;

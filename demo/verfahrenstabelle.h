@@ -15,19 +15,22 @@ struct DemoSchluss {
   int32_t stelle;
 };
 
+// One row; the engines fill it with designated initializers, so that a column
+// added later (the method's code text, its practice sentences) keeps its
+// default in every row that does not name it.
 struct DemoVerfahren {
-  char buchstabe;    // tsortdemo::Verfahren while the method runs
-  const char* name;  // shown in SortierInfo and in the title of the dialog for own numbers
-  const char* kurz;  // ends the object names of its menu entries ("EigeneWerteBubble")
-  void (tsortdemo::*starten)();
-  void (tsortdemo::*schritt)();
+  char buchstabe = 0;     // tsortdemo::Verfahren while the method runs
+  const char* name = "";  // shown in SortierInfo and in the title of the dialog for own numbers
+  const char* kurz = "";  // ends the object names of its menu entries ("EigeneWerteBubble")
+  void (tsortdemo::*starten)() = nullptr;
+  void (tsortdemo::*schritt)() = nullptr;
   // Asked before each step whether the demonstration ends instead, and with
   // which message; none where the engine shows its final message itself.
-  std::optional<DemoSchluss> (*schluss)(const tsortdemo& demo);
+  std::optional<DemoSchluss> (*schluss)(const tsortdemo& demo) = nullptr;
   // The engine keeps tsortdemo::Stapel: the clearing press and abort release it.
-  bool stapel;
+  bool stapel = false;
   // The engine colours the index labels: abort turns all eight black.
-  bool indexLabels;
+  bool indexLabels = false;
 };
 
 extern const DemoVerfahren kBubbleSortVerfahren;
