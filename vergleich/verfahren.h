@@ -12,8 +12,9 @@ class tsortVergleich;
 enum class Methode { Bubble, Shaker, Auswahl, EinOhneM, EinMitM, EinMitBS, Shell, Heap, Quick };
 inline constexpr int kAnzahlMethoden = 9;
 
-// How a method's work grows with the number n of elements in the usual case:
-// what an estimate of a larger run's time goes by.
+// How a method's work grows with the number n of elements, as an estimate of
+// a larger run's time may assume it: n² for the simple methods (for
+// Shell-Sort a bound from above), n log n for the higher ones.
 enum class Wachstum { NQuadrat, NLogN };
 
 // A core on an array of the caller's: sorts f[1..n] ascending, f[0] the
