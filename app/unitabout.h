@@ -1,5 +1,5 @@
 #pragma once
-// The Info box: product, version, maker, disclaimer, and the maker's addresses.
+// unitabout: the Info box: product, version, maker, disclaimer, and the maker's addresses.
 #include <QBasicTimer>
 #include <QDialog>
 #include <QMargins>
@@ -9,6 +9,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
+// TAboutBox: the Info box, opened by "Info" in the comparison window.
 class TAboutBox : public QDialog {
   Q_OBJECT
  public:
@@ -25,14 +26,14 @@ class TAboutBox : public QDialog {
   void ButtonMailClick();
   void BitBtnSchliessenClick();
 
-  QFrame* Panel1;
+  QFrame* Panel1;  // the sunken frame that holds everything but the close button
   QLabel* ProgramIcon;
   QLabel* ProductName;
   QLabel* Version;
   QLabel* Autor;
   QPushButton* ButtonWebseite;
   QPushButton* ButtonMail;
-  QLabel* Label1;
+  QLabel* Label1;  // the disclaimer
   QPushButton* BitBtnSchliessen;
 
  protected:

@@ -15,11 +15,6 @@
 
 namespace {
 
-const char* const kNamen[kAnzahlMethoden] = {
-    "Bubble-Sort",         "Shaker-Sort",        "Direktes Auswählen",
-    "Einfügen ohne Marke", "Einfügen mit Marke", "Einfügen binär",
-    "Shell-Sort",          "Heap-Sort",          "Quick-Sort"};
-
 double CpuSekunden() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -31,7 +26,7 @@ class DruckendesFenster : public StillesFenster {
   void ErgebnisSetzen(Methode methode, const std::string& text,
                       const std::string& hinweis) override {
     if (text.empty()) return;
-    std::printf("  %-22s %10s  (%s; CPU %.3f s)\n", kNamen[static_cast<int>(methode)], text.c_str(),
+    std::printf("  %-8s %10s  (%s; CPU %.3f s)\n", VerfahrenVon(methode).kurz, text.c_str(),
                 hinweis.c_str(), cpu_);
     std::fflush(stdout);
   }

@@ -108,7 +108,7 @@ void BM_AnzeigeWaehrendKern(benchmark::State& state) {
   TForm1 form;
   form.show();
   QApplication::processEvents();
-  form.StatusSetzen("Führe Bubble-Sort durch");
+  form.StatusSetzen(VerfahrenVon(Methode::Bubble).status);
   form.Beschaeftigt->show();  // as during a run
   for (auto _ : state) {
     bool gelaufen = false;

@@ -18,8 +18,8 @@
 #include <thread>
 #include <vector>
 
-#include "vergleich/main1.h"
 #include "bench/maschinenlast.h"
+#include "vergleich/main1.h"
 #include "vergleich/memo.h"
 
 namespace {
@@ -105,8 +105,9 @@ void BM_AntwortWaehrendKern(benchmark::State& state) {
     QObject::connect(&takt, &QTimer::timeout, [&] {
       // Events are sent only while Bubble-Sort's core runs; the abort asked
       // for at once ends the run after it.
-      const bool imKern = form->StatusText->text() == QStringLiteral("Führe Bubble-Sort durch") &&
-                          form->EditBubble->text().isEmpty();
+      const bool imKern =
+          form->StatusText->text() == QString::fromUtf8(VerfahrenVon(Methode::Bubble).status) &&
+          form->EditBubble->text().isEmpty();
       if (imKern && !senden.load()) form->BitBtnAbbruch->click();
       senden.store(imKern);
     });

@@ -156,31 +156,13 @@ const std::vector<Referenz>& Referenzen() {
   return r;
 }
 
-struct Kern {
-  const char* name;
-  Methode methode;
-  void (tsortVergleich::*kern)();
-};
-
-const Kern kKerne[kAnzahlMethoden] = {
-    {"BubbleSort", Methode::Bubble, &tsortVergleich::BubbleSort},
-    {"ShakerSort", Methode::Shaker, &tsortVergleich::ShakerSort},
-    {"DirektesAuswaehlen", Methode::Auswahl, &tsortVergleich::DirektesAuswaehlen},
-    {"EinfuegenOhneMarke", Methode::EinOhneM, &tsortVergleich::EinfuegenOhneMarke},
-    {"EinfuegenMitMarke", Methode::EinMitM, &tsortVergleich::EinfuegenMitMarke},
-    {"EinfuegenBinaer", Methode::EinMitBS, &tsortVergleich::EinfuegenBinaer},
-    {"ShellSortOhneMarke", Methode::Shell, &tsortVergleich::ShellSortOhneMarke},
-    {"HeapSort", Methode::Heap, &tsortVergleich::HeapSort},
-    {"QuickSort", Methode::Quick, &tsortVergleich::QuickSort},
-};
-
 // The fastest reference of each method and fill at the smaller size; the
 // larger size, where one run takes up to half a minute, pairs the core with
 // that one only.
 std::map<std::pair<int, int>, size_t> gSchnellste;
 
 struct KernFall {
-  const Kern* kern;
+  const Verfahren* kern;
   Fuellung fuellung;
   bool gross;  // the larger size: one round, two more when the target looks missed
 };
@@ -213,7 +195,7 @@ void KernGegenReferenz(benchmark::State& state, KernFall fall) {
     wb.Anzahl = n;
     Vorbereiten(feld, eingabe);
     const double start = Sekunden();
-    (wb.*fall.kern->kern)();
+    (wb.*fall.kern->werkbank)();
     benchmark::ClobberMemory();
     kern.push_back(Sekunden() - start);
     falsch |= !Richtig(feld, eingabe, marke);
@@ -284,7 +266,7 @@ void KernGegenReferenz(benchmark::State& state, KernFall fall) {
 }
 
 // Heap- and Quick-Sort beside std::sort on the same input (reported only).
-void NebenStdSort(benchmark::State& state, const Kern* k) {
+void NebenStdSort(benchmark::State& state, const Verfahren* k) {
   const int32_t n = static_cast<int32_t>(state.range(0));
   const Eingabe& eingabe = EingabeFuer(Fuellung::Zufaellig, n);
   tsortVergleich& wb = Werkbank();
@@ -296,7 +278,7 @@ void NebenStdSort(benchmark::State& state, const Kern* k) {
     wb.Anzahl = n;
     Vorbereiten(feld, eingabe);
     double start = Sekunden();
-    (wb.*k->kern)();
+    (wb.*k->werkbank)();
     benchmark::ClobberMemory();
     kern.push_back(Sekunden() - start);
     falsch |= !Richtig(feld, eingabe, false);
@@ -513,14 +495,14 @@ int main(int argc, char** argv) {
   // Each core at the smaller and at the largest count the window offers it:
   // 50.000 and 300.000 for the simple methods (100.000 is enough for Bubble-
   // and Shaker-Sort), 1.000.000 and 20.000.000 for the higher ones.
-  for (const Kern& k : kKerne) {
-    const bool hoeher = k.methode == Methode::Heap || k.methode == Methode::Quick;
+  for (const Verfahren& k : AlleVerfahren()) {
+    const bool hoeher = k.hoeher;
     const bool langsam = k.methode == Methode::Bubble || k.methode == Methode::Shaker;
     const int32_t klein = hoeher ? 1'000'000 : 50'000;
     const int32_t gross = hoeher ? 20'000'000 : langsam ? 100'000 : 300'000;
     for (int32_t n : {klein, gross}) {
       for (Fuellung f : {Fuellung::Zufaellig, Fuellung::Aufsteigend, Fuellung::Absteigend}) {
-        const std::string name = std::string(k.name) + "/" + kFuellNamen[static_cast<int>(f)];
+        const std::string name = std::string(k.kurz) + "/" + kFuellNamen[static_cast<int>(f)];
         Einstellen(benchmark::RegisterBenchmark(name.c_str(), KernGegenReferenz,
                                                 KernFall{&k, f, n == gross})
                        ->Arg(n)
@@ -528,7 +510,7 @@ int main(int argc, char** argv) {
       }
     }
     if (hoeher) {
-      const std::string name = std::string(k.name) + "/std_sort";
+      const std::string name = std::string(k.kurz) + "/std_sort";
       Einstellen(benchmark::RegisterBenchmark(name.c_str(), NebenStdSort, &k)
                      ->Arg(1'000'000)
                      ->Iterations(10));

@@ -112,19 +112,6 @@ std::vector<int32_t> AnzahlenBilden(int64_t von, int64_t bis, double faktor, int
   return anzahlen;
 }
 
-const char* VerfahrensSchluessel(Methode methode) {
-  static constexpr const char* kSchluessel[kAnzahlMethoden] = {"bubble",
-                                                               "shaker",
-                                                               "auswahl",
-                                                               "einfuegen-ohne-marke",
-                                                               "einfuegen-mit-marke",
-                                                               "einfuegen-binaer",
-                                                               "shell",
-                                                               "heap",
-                                                               "quick"};
-  return kSchluessel[static_cast<int>(methode)];
-}
-
 MessreiheBefehl AngabenAuswerten(const MessreiheAngaben& a, uint64_t zufallsSaat,
                                  std::string& fehler) {
   fehler.clear();
@@ -144,7 +131,7 @@ MessreiheBefehl AngabenAuswerten(const MessreiheAngaben& a, uint64_t zufallsSaat
       continue;
     }
     if (teil == "hoehere" || teil == "höhere") {
-      gewaehlt[static_cast<int>(Methode::Heap)] = gewaehlt[static_cast<int>(Methode::Quick)] = true;
+      for (const Verfahren& v : AlleVerfahren()) gewaehlt[static_cast<int>(v.methode)] |= v.hoeher;
       continue;
     }
     bool bekannt = false;

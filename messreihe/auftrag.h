@@ -34,9 +34,6 @@ struct MessreiheBefehl {
   Messgroesse darstellung = Messgroesse::Zeit;
 };
 
-// The command-line names of the methods, in the order of a run.
-const char* VerfahrensSchluessel(Methode methode);
-
 // zufallsSaat seeds the series when no saat is given. On a bad value fehler
 // gets a German message naming the option, and the result is meaningless.
 MessreiheBefehl AngabenAuswerten(const MessreiheAngaben& angaben, uint64_t zufallsSaat,

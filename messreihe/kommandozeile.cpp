@@ -132,12 +132,11 @@ int MessreiheKommando(int argc, char** argv) {
     return QCommandLineOption(QString::fromLatin1(name), QString::fromUtf8(text),
                               QString::fromUtf8(wert));
   };
-  const QCommandLineOption verfahren =
-      option("verfahren",
-             "Kommaliste der Verfahren: bubble, shaker, auswahl, einfuegen-ohne-marke, "
-             "einfuegen-mit-marke, einfuegen-binaer, shell, heap, quick, oder alle bzw. hoehere "
-             "(Heap- und Quick-Sort). Vorgabe: alle.",
-             "liste");
+  std::string schluessel;
+  for (const Verfahren& v : AlleVerfahren()) schluessel += std::string(v.schluessel) + ", ";
+  const std::string verfahrenText = "Kommaliste der Verfahren: " + schluessel +
+                                    "oder alle bzw. hoehere (Heap- und Quick-Sort). Vorgabe: alle.";
+  const QCommandLineOption verfahren = option("verfahren", verfahrenText.c_str(), "liste");
   const QCommandLineOption anzahl =
       option("anzahl", "Kommaliste der Anzahlen, z. B. 1000,2000,4000.", "liste");
   const QCommandLineOption von = option("von", "Kleinste Anzahl (Vorgabe 10000).", "n");

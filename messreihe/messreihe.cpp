@@ -8,21 +8,6 @@
 #include <new>
 #include <utility>
 
-const char* VerfahrensName(Methode methode) {
-  static constexpr const char* kNamen[kAnzahlMethoden] = {
-      "Bubble-Sort",
-      "Shaker-Sort",
-      "Direktes Auswählen",
-      "Direktes Einfügen ohne Marke",
-      "Direktes Einfügen mit Marke",
-      "Direktes Einfügen mit binärem Suchen",
-      "Shell-Sort ohne Marke",
-      "Heap-Sort",
-      "Quick-Sort",
-  };
-  return kNamen[static_cast<int>(methode)];
-}
-
 const char* FuellungsName(Fuellung fuellung) {
   switch (fuellung) {
     case Fuellung::Aufsteigend:

@@ -17,9 +17,7 @@ enum class Fuellung { Aufsteigend, Absteigend, Zufaellig };
 // The largest series size: the workbench's own array size.
 inline constexpr int32_t kMessreiheHoechstAnzahl = 20'000'000;
 
-// Full names as the comparison window shows them ("Bubble-Sort",
-// "Direktes Einfügen mit binärem Suchen", ...), and the fills' names.
-const char* VerfahrensName(Methode methode);
+// The fills' names.
 const char* FuellungsName(Fuellung fuellung);  // "aufsteigend", "absteigend", "zufällig"
 
 // Fills f[1..n] with values from 1000 to 9999: ascending and descending

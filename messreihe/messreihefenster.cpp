@@ -33,10 +33,6 @@
 
 namespace {
 
-// Object names, as the comparison window names its result fields.
-constexpr const char* kKurzNamen[kAnzahlMethoden] = {
-    "Bubble", "Shaker", "Auswahl", "EinOhneM", "EinMitM", "EinMitBS", "Shell", "Heap", "Quick"};
-
 QString Text(const std::string& s) {
   return QString::fromStdString(s);
 }
@@ -104,14 +100,13 @@ void TFormMessreihe::Aufbauen() {
                               QStringLiteral("Verfahren"));
   auto* verfahren = new QVBoxLayout(GroupBoxVerfahren);
   verfahren->setSpacing(2);
-  for (int m = 0; m < kAnzahlMethoden; ++m) {
-    const QString name = QString::fromUtf8(VerfahrensName(static_cast<Methode>(m)));
+  for (const Verfahren& v : AlleVerfahren()) {
+    const QString name = QString::fromUtf8(v.name);
     auto* box = new QCheckBox(name);
-    Benannt(box, (std::string("CheckBox") + kKurzNamen[m]).c_str(),
-            name + QStringLiteral(" messen"));
+    Benannt(box, (std::string("CheckBox") + v.kurz).c_str(), name + QStringLiteral(" messen"));
     box->setChecked(true);
     verfahren->addWidget(box);
-    CheckBoxVerfahren[static_cast<size_t>(m)] = box;
+    CheckBoxVerfahren[static_cast<size_t>(v.methode)] = box;
   }
 
   GroupBoxFuellung = Benannt(new QGroupBox(QStringLiteral("Füllung")), "GroupBoxFuellung",

@@ -10,6 +10,8 @@
 // counting run passes a counter that adds up what the lesson counts: each
 // comparison of two element values, and each assignment of an element value
 // to an array cell, the sentinel cell or a temporary (an exchange is three).
+//
+// What was measured to choose each core's form: MESSUNGEN.md beside this file.
 #include <algorithm>
 #include <bit>
 #include <cstddef>
@@ -60,18 +62,12 @@ bool Vorbei(const T& a, const T& b) {
 // this order and exchanges the two when f[j] is greater (upwards) or smaller
 // (downwards), as ever; only the stores differ from the textbook's. The
 // element a that travels is written only where it stops, and each exchange
-// stores just the neighbour into f[j]: one store a step on reversed input
-// instead of two. Writing both halves of every exchange had also let gcc
-// merge them into one 32-bit store that the next load half overlapped: store
-// forwarding failed on every exchange, and the method ran four to five times
-// slower. Both kinds of stretch take several steps a turn (four without an
-// exchange, two with): a loop that moves on by one element a turn cannot pass
-// one element a clock, and clang's build of the plain loop, two a turn, was a
-// third faster on ascending input. Returns the number of runs of exchanges.
+// stores just the neighbour into f[j]. Stretches take four steps a turn
+// without an exchange, two with. Why, as measured: MESSUNGEN.md, Durchlauf.
+// Returns the number of runs of exchanges.
 template <int R, class T, class Z>
 int32_t Durchlauf(T* const f, const int32_t von, const int32_t bis) {
-  // A pointer walks the pass: index arithmetic cost gcc two extra
-  // instructions a step on the way down.
+  // A pointer walks the pass: gcc's index arithmetic cost more.
   T* p = f + von;            // f[j]
   T* const letzt = f + bis;  // the last j of the pass
   // How many steps of the pass follow the one at p (negative: none is left).
@@ -170,11 +166,10 @@ bool DurchlaufOhneSpruenge(T* const f, const int32_t von, const int32_t bis) {
 
 // Picks the way each pass runs. Where the exchanges come in short runs, as on
 // random input, the branch on the comparison goes wrong at almost every run's
-// start and end: at 200,000 random values that cost 2.2 ns a step, more than
-// twice the pass without branches (0.94 ns). Where they come in long runs or
-// not at all (sorted or reversed input), the branches cost nothing and the
-// pass with them is the faster. A pass with branches counts the runs; when
-// they are many, the next passes go without branches, with a pass with
+// start and end, and the pass without branches is the faster; where they come
+// in long runs or not at all (sorted or reversed input), the pass with them
+// (figures: MESSUNGEN.md, Passwahl). A pass with branches counts the runs;
+// when they are many, the next passes go without branches, with a pass with
 // branches now and then to count again.
 class Passwahl {
  public:
@@ -241,9 +236,8 @@ void DirektesAuswaehlen(T* const f, const int32_t n) {
 // Insertion along the chain 1, 1 + g, 1 + 2g, ...: one gap of Shell-Sort, and
 // with g = 1 direct insertion without a sentinel. An element that is not
 // below its predecessor in the chain stays where it is: the textbook writes
-// it back onto itself, which is counted here but not done. On sorted input
-// that store was a third of the work. The comparisons and every other move
-// are the textbook's.
+// it back onto itself, which is counted here but not done (MESSUNGEN.md).
+// The comparisons and every other move are the textbook's.
 template <class T, class Z = OhneZaehlen>
 inline void ShellSortSchritt(T* const f, const int32_t n, const int32_t g) {
   for (int32_t i = g + 1; i <= n; i += g) {
@@ -320,10 +314,8 @@ inline int32_t BinaerSuchen(const T* const f, const int32_t i) {
 }
 
 // The elements from p on move up by one. A short move is done in place: a
-// memmove call for a few elements costs more than the move, and with one call
-// per element on sorted input the search loop ran five times slower in half
-// the processes (never with address randomisation off), as if the core and
-// the library's memmove got in each other's way in the branch predictor.
+// memmove call for a few elements costs more than the move, and made the
+// search loop erratically slow on sorted input (MESSUNGEN.md).
 constexpr int32_t kKurzeVerschiebung = 16;
 
 template <class T, class Z = OhneZaehlen>
@@ -489,11 +481,10 @@ void HeapSort(T* const f, const int32_t anzahl) {
 
 // Sorts f[l..r], 1 <= l <= r. The scans need no index tests: they stop at the
 // pivot's value at the latest, and after an exchange at the elements exchanged.
-// They walk with pointers (gcc's build of the indexed scans took two loads and
-// a jump a step), the part on the right is taken by going round again instead
-// of by a call, and the function stays out of line: gcc inlined it into
-// itself several times over, and sorted input ran up to a tenth slower than a
-// plain build. Comparisons and exchanges are the textbook's, in its order.
+// They walk with pointers, the part on the right is taken by going round
+// again instead of by a call, and the function stays out of line, where gcc
+// would inline it into itself (each faster as measured: MESSUNGEN.md).
+// Comparisons and exchanges are the textbook's, in its order.
 template <class T, class Z = OhneZaehlen>
 [[gnu::noinline]] void QuickSortBereich(T* const f, int32_t l, const int32_t r) {
   for (;;) {

@@ -7,28 +7,6 @@
 
 namespace {
 
-struct Eintrag {
-  Methode methode;
-  const char* status;
-  void (tsortVergleich::*kern)();  // Shell-Sort is run from its first gap instead
-};
-
-// The nine methods in the order of a run, with their status texts and cores.
-constexpr Eintrag kMethoden[kAnzahlMethoden] = {
-    {Methode::Bubble, "Führe Bubble-Sort durch", &tsortVergleich::BubbleSort},
-    {Methode::Shaker, "Führe Shaker-Sort durch", &tsortVergleich::ShakerSort},
-    {Methode::Auswahl, "Führe Direktes Auswählen durch", &tsortVergleich::DirektesAuswaehlen},
-    {Methode::EinOhneM, "Führe Direktes Einfügen ohne Marke durch",
-     &tsortVergleich::EinfuegenOhneMarke},
-    {Methode::EinMitM, "Führe Direktes Einfügen mit Marke durch",
-     &tsortVergleich::EinfuegenMitMarke},
-    {Methode::EinMitBS, "Führe Direktes Einfügen mit binärer Suche durch",
-     &tsortVergleich::EinfuegenBinaer},
-    {Methode::Shell, "Führe Shell-Sort ohne Marke durch", nullptr},
-    {Methode::Heap, "Führe Heap-Sort durch", &tsortVergleich::HeapSort},
-    {Methode::Quick, "Führe Quick-Sort durch", &tsortVergleich::QuickSort},
-};
-
 constexpr size_t kFeldBytes = sizeof(uint16_t) * tsortVergleich::kFeldGroesse;
 
 }  // namespace
@@ -46,17 +24,13 @@ void tsortVergleich::MethodeMessen(Methode methode) {
   // core's first step and after its last: handing the core to a worker and
   // back is no part of the method's time. The status text is set just before
   // and painted while the core runs.
-  const Eintrag& eintrag = kMethoden[static_cast<int>(methode)];
-  const std::function<void()> kern = [this, &eintrag] {
+  const Verfahren& verfahren = VerfahrenVon(methode);
+  const std::function<void()> kern = [this, &verfahren] {
     Startzeit = std::chrono::steady_clock::now();
-    if (eintrag.kern) {
-      (this->*eintrag.kern)();
-    } else {
-      ShellSortAb(StartSchrittweite());
-    }
+    (this->*verfahren.werkbank)();
     Endzeit = std::chrono::steady_clock::now();
   };
-  fenster_.StatusSetzen(eintrag.status);
+  fenster_.StatusSetzen(verfahren.status);
   fenster_.KernAusfuehren(kern);
 
   const auto dauer = Endzeit - Startzeit;
@@ -66,22 +40,25 @@ void tsortVergleich::MethodeMessen(Methode methode) {
 
 void tsortVergleich::Vergleichen(bool alle) {
   Sichern();
-  for (const Eintrag& e : kMethoden) fenster_.ErgebnisSetzen(e.methode, "", "");
+  for (const Verfahren& v : AlleVerfahren()) fenster_.ErgebnisSetzen(v.methode, "", "");
   fenster_.EreignisseVerarbeiten();
   Anzahl = alle ? AnzahlAlle : AnzahlHoehere;
 
-  // Bubble-Sort runs whatever Abbruch says; every later method only while no
-  // abort was asked for, each on a fresh copy of the same input.
+  // The first of all methods runs whatever Abbruch says, on the input as it
+  // is; every later one only while no abort was asked for, each on a fresh
+  // copy of the same input.
   try {
-    int erste = static_cast<int>(Methode::Heap);
-    if (alle) {
-      MethodeMessen(Methode::Bubble);
-      erste = static_cast<int>(Methode::Shaker);
-    }
-    for (int m = erste; m < kAnzahlMethoden; ++m) {
+    bool erste = alle;
+    for (const Verfahren& v : AlleVerfahren()) {
+      if (!alle && !v.hoeher) continue;
+      if (erste) {
+        erste = false;
+        MethodeMessen(v.methode);
+        continue;
+      }
       if (Abbruch) continue;
       Wiederherstellen();
-      MethodeMessen(static_cast<Methode>(m));
+      MethodeMessen(v.methode);
     }
   } catch (...) {
     // A run that fails midway leaves the input as the fill made it, not half

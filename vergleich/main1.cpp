@@ -9,19 +9,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTimerEvent>
-#include <QToolButton>
 #include <chrono>
 #include <cstdlib>
 
-#include "vergleich/main1_namen.h"
 #include "oberflaeche/meldung.h"
 #include "oberflaeche/schrift.h"
+#include "vergleich/main1_namen.h"
 #include "vergleich/zahltext.h"
 
 namespace {
@@ -34,82 +31,20 @@ QLineEdit* Zeitfeld(QWidget* eltern, int links, int oben, int breite) {
   return feld;
 }
 
+// A method's name over its result field. The long names of direct insertion
+// stand on two labels: "Direktes Einfügen" above, the variant below.
+QString Name(Methode methode, int zeile = 0) {
+  const QString name = QString::fromUtf8(VerfahrensName(methode));
+  if (zeile == 0) return name;
+  return zeile == 1 ? name.section(u' ', 0, 1) : name.section(u' ', 2);
+}
+
 const QString kNichtInitialisiert =
     QStringLiteral("Es muss zunächst das Feld (neu) initialisiert werden");
 const QString kMessreiheLaeuft =
     QStringLiteral("Eine Messreihe läuft; Vergleiche sind erst nach ihrem Ende möglich.");
 
 }  // namespace
-
-TUpDown::TUpDown(QWidget* eltern)
-    : QWidget(eltern), auf_(new QToolButton(this)), ab_(new QToolButton(this)) {
-  auf_->setArrowType(Qt::UpArrow);
-  ab_->setArrowType(Qt::DownArrow);
-  for (auto* knopf : {auf_, ab_}) {
-    knopf->setFocusPolicy(Qt::NoFocus);
-    knopf->setAutoRepeat(true);
-  }
-  connect(auf_, &QToolButton::clicked, this, [this] { Schritt(Pfeil::Auf); });
-  connect(ab_, &QToolButton::clicked, this, [this] { Schritt(Pfeil::Ab); });
-}
-
-void TUpDown::resizeEvent(QResizeEvent*) {
-  const int oben = height() / 2;
-  auf_->setGeometry(0, 0, width(), oben);
-  ab_->setGeometry(0, oben, width(), height() - oben);
-}
-
-void TUpDown::Schritt(Pfeil pfeil) {
-  // The position moves within the range like the platform's arrow pair; the
-  // handler decides on the count by itself.
-  Position = pfeil == Pfeil::Auf ? std::min(Max, Position + Increment)
-                                 : std::max(Min, Position - Increment);
-  emit Geklickt(pfeil);
-}
-
-TBeschaeftigt::TBeschaeftigt(QWidget* eltern) : QFrame(eltern) {
-  setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  setLineWidth(1);
-  setMaximumSize(sizeHint());
-  setMinimumSize(sizeHint());
-}
-
-void TBeschaeftigt::showEvent(QShowEvent* ereignis) {
-  QFrame::showEvent(ereignis);
-  schritt_ = 0;
-  takt_.start(200, Qt::CoarseTimer, this);
-}
-
-void TBeschaeftigt::hideEvent(QHideEvent* ereignis) {
-  takt_.stop();
-  QFrame::hideEvent(ereignis);
-}
-
-QRect TBeschaeftigt::Block() const {
-  // A block a fifth of the track wide, moving by half its width a step and
-  // starting again at the left once it has left the track at the right.
-  const QRect bahn = contentsRect();
-  const int breite = std::max(2, bahn.width() / 5);
-  const int schritte = 2 * (bahn.width() + breite - 1) / breite;
-  const int links = bahn.left() - breite + (schritt_ % schritte + 1) * breite / 2;
-  return QRect(links, bahn.top(), breite, bahn.height()).intersected(bahn);
-}
-
-void TBeschaeftigt::timerEvent(QTimerEvent* ereignis) {
-  if (ereignis->timerId() != takt_.timerId()) {
-    QFrame::timerEvent(ereignis);
-    return;
-  }
-  const QRect vorher = Block();
-  ++schritt_;
-  update(vorher.united(Block()));
-}
-
-void TBeschaeftigt::paintEvent(QPaintEvent* ereignis) {
-  QFrame::paintEvent(ereignis);
-  QPainter maler(this);
-  maler.fillRect(Block(), palette().color(QPalette::Highlight));
-}
 
 TForm1::TForm1() {
   Aufbauen();
@@ -156,27 +91,27 @@ void TForm1::Aufbauen() {
   setCentralWidget(flaeche);
 
   LabelEinfach = Beschriftung(flaeche, QStringLiteral("Einfache Verfahren"), 8, 16);
-  LabelBubble = Beschriftung(flaeche, QStringLiteral("Bubble-Sort"), 8, 32);
+  LabelBubble = Beschriftung(flaeche, Name(Methode::Bubble), 8, 32);
   EditBubble = Zeitfeld(flaeche, 8, 48, 121);
-  LabelShaker = Beschriftung(flaeche, QStringLiteral("Shaker-Sort"), 8, 72);
+  LabelShaker = Beschriftung(flaeche, Name(Methode::Shaker), 8, 72);
   EditShaker = Zeitfeld(flaeche, 8, 88, 121);
-  LabelAuswahl = Beschriftung(flaeche, QStringLiteral("Direktes Auswählen"), 8, 112);
+  LabelAuswahl = Beschriftung(flaeche, Name(Methode::Auswahl), 8, 112);
   EditAuswahl = Zeitfeld(flaeche, 8, 128, 121);
-  LabelEinOhne1 = Beschriftung(flaeche, QStringLiteral("Direktes Einfügen"), 8, 152);
-  LabelEinOhne2 = Beschriftung(flaeche, QStringLiteral("ohne Marke"), 8, 168);
+  LabelEinOhne1 = Beschriftung(flaeche, Name(Methode::EinOhneM, 1), 8, 152);
+  LabelEinOhne2 = Beschriftung(flaeche, Name(Methode::EinOhneM, 2), 8, 168);
   EditEinOhneM = Zeitfeld(flaeche, 8, 184, 121);
-  LabelEinMit1 = Beschriftung(flaeche, QStringLiteral("Direktes Einfügen"), 8, 208);
-  LabelEinMit2 = Beschriftung(flaeche, QStringLiteral("mit Marke"), 8, 224);
+  LabelEinMit1 = Beschriftung(flaeche, Name(Methode::EinMitM, 1), 8, 208);
+  LabelEinMit2 = Beschriftung(flaeche, Name(Methode::EinMitM, 2), 8, 224);
   EditEinMitM = Zeitfeld(flaeche, 8, 240, 121);
-  LabelEinMitBS1 = Beschriftung(flaeche, QStringLiteral("Direktes Einfügen"), 8, 264);
-  LabelEinMitBS2 = Beschriftung(flaeche, QStringLiteral("mit binärem Suchen"), 8, 280);
+  LabelEinMitBS1 = Beschriftung(flaeche, Name(Methode::EinMitBS, 1), 8, 264);
+  LabelEinMitBS2 = Beschriftung(flaeche, Name(Methode::EinMitBS, 2), 8, 280);
   EditEinMitBS = Zeitfeld(flaeche, 8, 296, 121);
-  LabelShell = Beschriftung(flaeche, QStringLiteral("Shell-Sort ohne Marke"), 8, 320);
+  LabelShell = Beschriftung(flaeche, Name(Methode::Shell), 8, 320);
   EditShell = Zeitfeld(flaeche, 8, 336, 121);
   LabelHoeher = Beschriftung(flaeche, QStringLiteral("Höhere Verfahren"), 136, 16);
-  LabelHeap = Beschriftung(flaeche, QStringLiteral("Heap-Sort"), 136, 32);
+  LabelHeap = Beschriftung(flaeche, Name(Methode::Heap), 136, 32);
   EditHeap = Zeitfeld(flaeche, 136, 48, 129);
-  LabelQuick = Beschriftung(flaeche, QStringLiteral("Quick-Sort"), 136, 72);
+  LabelQuick = Beschriftung(flaeche, Name(Methode::Quick), 136, 72);
   EditQuick = Zeitfeld(flaeche, 136, 88, 129);
   Ergebnisse = {EditBubble,   EditShaker, EditAuswahl, EditEinOhneM, EditEinMitM,
                 EditEinMitBS, EditShell,  EditHeap,    EditQuick};

@@ -1,16 +1,18 @@
 #pragma once
-// The comparison window: the user's console for the workbench.
-#include <QBasicTimer>
+// main1: the comparison window "Sortiervergleich", the program's main window
+// and the user's console for the workbench.
 #include <QFrame>
 #include <QMainWindow>
 #include <QWidget>
 #include <array>
 #include <memory>
 
-#include "vergleich/arbeiter.h"
 #include "demo/demo.h"
-#include "vergleich/memo.h"
 #include "oberflaeche/messsperre.h"
+#include "vergleich/arbeiter.h"
+#include "vergleich/beschaeftigt.h"
+#include "vergleich/memo.h"
+#include "vergleich/updown.h"
 #include "vergleich/vergleich.h"
 #include "vergleich/zufall.h"
 
@@ -21,58 +23,8 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
-class QToolButton;
 
-// A vertical arrow pair that is not bound to any field: it only says which
-// arrow was clicked and keeps its own position within its range.
-class TUpDown : public QWidget {
-  Q_OBJECT
- public:
-  enum class Pfeil { Auf, Ab };
-  explicit TUpDown(QWidget* eltern);
-
-  int Min = 0;
-  int Max = 100;
-  int Increment = 1;
-  int Position = 0;
-
-  QToolButton* PfeilAuf() const { return auf_; }
-  QToolButton* PfeilAb() const { return ab_; }
-
- signals:
-  void Geklickt(TUpDown::Pfeil pfeil);
-
- protected:
-  void resizeEvent(QResizeEvent* ereignis) override;
-
- private:
-  void Schritt(Pfeil pfeil);
-  QToolButton* auf_;
-  QToolButton* ab_;
-};
-
-// The busy indicator beside the status text: a block that steps along a
-// sunken track five times a second. A few small repaints a second cost the
-// window's thread almost nothing while a core runs beside it.
-class TBeschaeftigt : public QFrame {
-  Q_OBJECT
- public:
-  explicit TBeschaeftigt(QWidget* eltern = nullptr);
-  QSize sizeHint() const override { return {120, 14}; }
-  int Schritt() const { return schritt_; }
-
- protected:
-  void showEvent(QShowEvent* ereignis) override;
-  void hideEvent(QHideEvent* ereignis) override;
-  void timerEvent(QTimerEvent* ereignis) override;
-  void paintEvent(QPaintEvent* ereignis) override;
-
- private:
-  QRect Block() const;
-  QBasicTimer takt_;
-  int schritt_ = 0;
-};
-
+// TForm1: the comparison window "Sortiervergleich"; it owns both models.
 class TForm1 : public QMainWindow, public VergleichFenster {
   Q_OBJECT
  public:
@@ -90,8 +42,8 @@ class TForm1 : public QMainWindow, public VergleichFenster {
   // Shared with the series, so that only one measurement runs at a time.
   Messsperre& Sperre() { return sperre_; }
 
-  tsortVergleich& SortVergleich() { return *sortVergleich_; }
-  tsortdemo& SortDemo() { return *sortDemo_; }
+  tsortVergleich& SortVergleich() { return *sortVergleich_; }  // the comparison workbench
+  tsortdemo& SortDemo() { return *sortDemo_; }                 // the demonstration model
 
   void MenueFreigeben(bool an) override;
   void VergleichDurchfuehren(bool alle);
@@ -99,7 +51,7 @@ class TForm1 : public QMainWindow, public VergleichFenster {
   // Handlers, public so that tests can drive them like a click.
   void InitialisierenClick();
   void AlleClick() { VergleichDurchfuehren(true); }
-  void HhereClick() { VergleichDurchfuehren(false); }
+  void HhereClick() { VergleichDurchfuehren(false); }  // "&Höhere Verfahren"
   void ZeigenClick();
   void InfoClick();
   void DemonstrationClick();
@@ -160,7 +112,7 @@ class TForm1 : public QMainWindow, public VergleichFenster {
   QMenu* VergleichMenu;
   QAction* Vergleich;
   QAction* Alle;
-  QAction* Hhere;
+  QAction* Hhere;  // "&Höhere Verfahren"
   QAction* MessreiheOeffnen;
   QAction* Zeigen;
   QAction* Info;

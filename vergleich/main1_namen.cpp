@@ -12,15 +12,16 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QToolButton>
+#include <string>
 
-#include "vergleich/main1.h"
 #include "oberflaeche/zugang.h"
+#include "vergleich/main1.h"
 
 namespace {
 
-void ZeitfeldBenennen(QLineEdit* feld, const char* name, const QString& verfahren) {
+void ZeitfeldBenennen(QLineEdit* feld, const char* kurz, const QString& verfahren) {
   // The exact seconds come as the description with each result.
-  Benennen(feld, name, verfahren + QStringLiteral(", Zeit"));
+  Benennen(feld, (std::string("Edit") + kurz).c_str(), verfahren + QStringLiteral(", Zeit"));
 }
 
 void PfeileBenennen(TUpDown* pfeile, const char* name, const QString& anzahl) {
@@ -69,16 +70,10 @@ void Form1Benennen(TForm1& f) {
   };
   for (const auto& l : kLabels) Benennen(l.label, l.name);
 
-  ZeitfeldBenennen(f.EditBubble, "EditBubble", QStringLiteral("Bubble-Sort"));
-  ZeitfeldBenennen(f.EditShaker, "EditShaker", QStringLiteral("Shaker-Sort"));
-  ZeitfeldBenennen(f.EditAuswahl, "EditAuswahl", QStringLiteral("Direktes Auswählen"));
-  ZeitfeldBenennen(f.EditEinOhneM, "EditEinOhneM", QStringLiteral("Direktes Einfügen ohne Marke"));
-  ZeitfeldBenennen(f.EditEinMitM, "EditEinMitM", QStringLiteral("Direktes Einfügen mit Marke"));
-  ZeitfeldBenennen(f.EditEinMitBS, "EditEinMitBS",
-                   QStringLiteral("Direktes Einfügen mit binärem Suchen"));
-  ZeitfeldBenennen(f.EditShell, "EditShell", QStringLiteral("Shell-Sort ohne Marke"));
-  ZeitfeldBenennen(f.EditHeap, "EditHeap", QStringLiteral("Heap-Sort"));
-  ZeitfeldBenennen(f.EditQuick, "EditQuick", QStringLiteral("Quick-Sort"));
+  for (const Verfahren& v : AlleVerfahren()) {
+    ZeitfeldBenennen(f.Ergebnisse[static_cast<size_t>(v.methode)], v.kurz,
+                     QString::fromUtf8(v.name));
+  }
 
   Benennen(f.EditAnzAlle, "EditAnzAlle", QStringLiteral("Anzahl der Elemente für alle Verfahren"),
            QStringLiteral("50.000 bis 300.000, mit den Pfeilen in Schritten von 25.000 "

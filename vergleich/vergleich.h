@@ -36,6 +36,8 @@ class VergleichFenster {
   virtual void KernAusfuehren(const std::function<void()>& kern) = 0;
 };
 
+// tsortVergleich: the comparison workbench: the array, its fills, the timed
+// run of the methods and the listing, reaching its window through VergleichFenster.
 class tsortVergleich {
  public:
   static constexpr int32_t kFeldGroesse = 20'000'001;  // indices 0 .. 20.000.000
@@ -88,8 +90,10 @@ class tsortVergleich {
   int32_t AnzahlAlle = 0;
   int32_t AnzahlHoehere = 0;
   int32_t Anzahl = 0;
-  bool Weiter = false;
-  bool Abbruch = false;
+  bool Weiter = false;   // "Weiter" clicked: the listing shows its next page
+  bool Abbruch = false;  // "Abbrechen" clicked: the run or the listing stops
+  // How Feld was filled: 0 ascending (and sorted after a run), 1 descending,
+  // 2 random, 3 not yet or not since a count changed (nothing to list).
   uint8_t Zustand = 3;
   std::chrono::steady_clock::time_point Startzeit{};
   std::chrono::steady_clock::time_point Endzeit{};
@@ -97,7 +101,7 @@ class tsortVergleich {
  private:
   // One method inside its timing frame.
   void MethodeMessen(Methode methode);
-  // Shell-Sort from a given first gap: the frame computes the gap before the status text.
+  // Shell-Sort from a given first gap; ShellSortOhneMarke starts at StartSchrittweite().
   void ShellSortAb(int32_t erste);
 
   VergleichFenster& fenster_;

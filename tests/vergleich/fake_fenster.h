@@ -14,9 +14,7 @@
 #include "vergleich/vergleich.h"
 
 inline const char* MethodenName(Methode m) {
-  static constexpr const char* kNamen[kAnzahlMethoden] = {
-      "Bubble", "Shaker", "Auswahl", "EinOhneM", "EinMitM", "EinMitBS", "Shell", "Heap", "Quick"};
-  return kNamen[static_cast<int>(m)];
+  return VerfahrenVon(m).kurz;
 }
 
 class FakeFenster : public VergleichFenster {

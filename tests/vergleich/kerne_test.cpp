@@ -11,30 +11,12 @@
 #include "vergleich/vergleich.h"
 #include "vergleich/zufall.h"
 
-namespace {
-
-using Kern = void (tsortVergleich::*)();
-
-struct KernFall {
-  const char* name;
-  Kern kern;
-};
-
-void PrintTo(const KernFall& k, std::ostream* os) {
-  *os << k.name;
+// Names a method's case by its row.
+void PrintTo(const Verfahren& v, std::ostream* os) {
+  *os << v.kurz;
 }
 
-const KernFall kKerne[] = {
-    {"BubbleSort", &tsortVergleich::BubbleSort},
-    {"ShakerSort", &tsortVergleich::ShakerSort},
-    {"DirektesAuswaehlen", &tsortVergleich::DirektesAuswaehlen},
-    {"EinfuegenOhneMarke", &tsortVergleich::EinfuegenOhneMarke},
-    {"EinfuegenMitMarke", &tsortVergleich::EinfuegenMitMarke},
-    {"EinfuegenBinaer", &tsortVergleich::EinfuegenBinaer},
-    {"ShellSortOhneMarke", &tsortVergleich::ShellSortOhneMarke},
-    {"HeapSort", &tsortVergleich::HeapSort},
-    {"QuickSort", &tsortVergleich::QuickSort},
-};
+namespace {
 
 enum class Form { AufsteigendeLaeufe, AbsteigendeLaeufe, Zufaellig, WenigeWerte, AlleGleich };
 const Form kFormen[] = {Form::AufsteigendeLaeufe, Form::AbsteigendeLaeufe, Form::Zufaellig,
@@ -64,7 +46,7 @@ std::vector<uint16_t> Daten(Form form, int32_t n, Zufall& z) {
   return d;
 }
 
-class Kerne : public ::testing::TestWithParam<KernFall> {
+class Kerne : public ::testing::TestWithParam<Verfahren> {
  protected:
   FakeFenster fenster;
   tsortVergleich wb{fenster};
@@ -73,8 +55,8 @@ class Kerne : public ::testing::TestWithParam<KernFall> {
 // Every core sorts Feld[1..Anzahl] and touches nothing else; only the
 // sentinel variant writes Feld[0], with the value that stood at Feld[Anzahl].
 TEST_P(Kerne, SortiertNurFeldEinsBisAnzahl) {
-  const KernFall& k = GetParam();
-  const bool marke = k.kern == &tsortVergleich::EinfuegenMitMarke;
+  const Verfahren& v = GetParam();
+  const bool marke = v.methode == Methode::EinMitM;
   Zufall z(7);
   uint16_t* const f = wb.Feld.get();
   for (Form form : kFormen) {
@@ -86,7 +68,7 @@ TEST_P(Kerne, SortiertNurFeldEinsBisAnzahl) {
       f[n + 1] = 1;
       f[n + 2] = 2;
       wb.Anzahl = n;
-      (wb.*k.kern)();
+      (wb.*v.werkbank)();
       std::vector<uint16_t> erwartet = eingabe;
       std::sort(erwartet.begin(), erwartet.end());
       ASSERT_TRUE(std::equal(erwartet.begin(), erwartet.end(), f + 1));
@@ -98,23 +80,24 @@ TEST_P(Kerne, SortiertNurFeldEinsBisAnzahl) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AlleNeun, Kerne, ::testing::ValuesIn(kKerne),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AlleNeun, Kerne, ::testing::ValuesIn(AlleVerfahren()),
+                         [](const auto& info) { return std::string(info.param.kurz); });
 
 // The higher methods at the size of a run, on the workbench's own fills.
 TEST(HoehereKerne, SortierenDieFuellungenEinerMillion) {
   FakeFenster fenster;
   tsortVergleich wb{fenster};
   for (int art = 0; art < 3; ++art) {
-    for (Kern kern : {&tsortVergleich::HeapSort, &tsortVergleich::QuickSort}) {
-      SCOPED_TRACE(art);
+    for (const Verfahren& v : AlleVerfahren()) {
+      if (!v.hoeher) continue;
+      SCOPED_TRACE(testing::Message() << v.kurz << ", Fuellung " << art);
       if (art == 0) wb.FuelleAufsteigend();
       if (art == 1) wb.FuelleAbsteigend();
       if (art == 2) wb.FuelleZufaellig();
       std::vector<uint16_t> erwartet(wb.Feld.get() + 1, wb.Feld.get() + 1000001);
       std::sort(erwartet.begin(), erwartet.end());
       wb.Anzahl = wb.AnzahlHoehere;
-      (wb.*kern)();
+      (wb.*v.werkbank)();
       EXPECT_TRUE(std::equal(erwartet.begin(), erwartet.end(), wb.Feld.get() + 1));
     }
   }

@@ -14,16 +14,6 @@
 
 namespace {
 
-const Methode kAlle[] = {Methode::Bubble,   Methode::Shaker,  Methode::Auswahl,
-                         Methode::EinOhneM, Methode::EinMitM, Methode::EinMitBS,
-                         Methode::Shell,    Methode::Heap,    Methode::Quick};
-
-const char* Name(Methode m) {
-  static const char* const namen[] = {"Bubble",   "Shaker", "Auswahl", "EinOhneM", "EinMitM",
-                                      "EinMitBS", "Shell",  "Heap",    "Quick"};
-  return namen[static_cast<int>(m)];
-}
-
 // f[0] the sentinel cell, the data at 1..n, and two guard cells behind them.
 struct Feld {
   std::vector<uint16_t> zellen;
@@ -71,16 +61,12 @@ uint64_t Fehlstellungen(const std::vector<uint16_t>& w) {
 TEST(Verfahren, SortierenGezaehltUndUngezaehltWieDieWerkbank) {
   FakeFenster fenster;
   tsortVergleich wb{fenster};
-  using Kern = void (tsortVergleich::*)();
-  const Kern kerne[] = {&tsortVergleich::BubbleSort,         &tsortVergleich::ShakerSort,
-                        &tsortVergleich::DirektesAuswaehlen, &tsortVergleich::EinfuegenOhneMarke,
-                        &tsortVergleich::EinfuegenMitMarke,  &tsortVergleich::EinfuegenBinaer,
-                        &tsortVergleich::ShellSortOhneMarke, &tsortVergleich::HeapSort,
-                        &tsortVergleich::QuickSort};
-  for (Methode m : kAlle) {
+  for (const Verfahren& v : AlleVerfahren()) {
+    const Methode m = v.methode;
     for (int32_t n : {1, 2, 3, 7, 64, 333}) {
       for (uint32_t werte : {1u, 3u, 9000u}) {
-        SCOPED_TRACE(testing::Message() << Name(m) << ", Anzahl " << n << ", Werte " << werte);
+        SCOPED_TRACE(testing::Message()
+                     << MethodenName(m) << ", Anzahl " << n << ", Werte " << werte);
         const std::vector<uint16_t> eingabe = Zufaellig(n, werte, 100u * n + werte);
         std::vector<uint16_t> erwartet = eingabe;
         std::sort(erwartet.begin(), erwartet.end());
@@ -100,7 +86,7 @@ TEST(Verfahren, SortierenGezaehltUndUngezaehltWieDieWerkbank) {
         wb.Feld[0] = 4711;
         std::copy(eingabe.begin(), eingabe.end(), wb.Feld.get() + 1);
         wb.Anzahl = n;
-        (wb.*kerne[static_cast<int>(m)])();
+        (wb.*v.werkbank)();
         EXPECT_TRUE(std::equal(erwartet.begin(), erwartet.end(), wb.Feld.get() + 1));
       }
     }
@@ -108,12 +94,13 @@ TEST(Verfahren, SortierenGezaehltUndUngezaehltWieDieWerkbank) {
 }
 
 TEST(Verfahren, OhneElementeGeschiehtNichts) {
-  for (Methode m : kAlle) {
+  for (const Verfahren& v : AlleVerfahren()) {
+    const Methode m = v.methode;
     uint16_t f[3] = {7, 8, 9};
     Sortieren(m, f, 0);
     const Zaehlung z = SortierenGezaehlt(m, f, 0);
-    EXPECT_EQ(z.Vergleiche, 0u) << Name(m);
-    EXPECT_EQ(z.Zuweisungen, 0u) << Name(m);
+    EXPECT_EQ(z.Vergleiche, 0u) << MethodenName(m);
+    EXPECT_EQ(z.Zuweisungen, 0u) << MethodenName(m);
     EXPECT_EQ(f[0], 7);
     EXPECT_EQ(f[1], 8);
     EXPECT_EQ(f[2], 9);
@@ -176,7 +163,7 @@ TEST(Zaehlung, GeschlosseneFormenAufUndAbsteigend) {
   for (const Fall& fall : faelle) {
     for (int32_t n : {2, 3, 8, 100, 1000}) {
       SCOPED_TRACE(testing::Message()
-                   << Name(fall.methode) << (fall.eingabe == Eingabe::Auf ? " auf" : " ab")
+                   << MethodenName(fall.methode) << (fall.eingabe == Eingabe::Auf ? " auf" : " ab")
                    << ", Anzahl " << n);
       Feld f(fall.eingabe == Eingabe::Auf ? Aufsteigend(n) : Absteigend(n));
       const Zaehlung z = SortierenGezaehlt(fall.methode, f.Daten(), n);
