@@ -102,9 +102,14 @@ TEST(PassenderZoomTest, ReducesToTheLargestZoomThatFitsTheScreen) {
       {1.5, {1920, 1080}, 1.0, 1.5},
       {3.0, {1920, 1200}, 1.0, 1.85},
       {2.0, {3840, 2160}, 2.0, 1.70},  // the desktop already doubles every pixel
-      {1.0, {800, 600}, 1.0, 1.0},     // too small even at 1: never below 1
-      {1.5, {800, 600}, 1.0, 1.0},
+      // Too small even at 1: below it, for every window must fit.
+      {1.0, {800, 600}, 1.0, 0.9},
+      {1.5, {1024, 600}, 1.0, 0.9},
       {0.8, {800, 600}, 1.0, 0.8},  // asked for less than 1: kept, it fits
+      // The desktop's own 150 % on 1366 × 768: zoom 1 would be 1166 × 930.
+      {1.0, {1366, 768}, 1.5, 0.75},
+      {1.0, {1920, 1080}, 1.5, 1.0},
+      {1.0, {640, 400}, 2.0, 0.5},  // never below the smallest zoom
   };
   for (const Bildschirm& b : kFaelle) {
     SCOPED_TRACE(testing::Message() << b.gewuenscht << " on " << b.frei.width() << "x"
@@ -112,7 +117,7 @@ TEST(PassenderZoomTest, ReducesToTheLargestZoomThatFitsTheScreen) {
     const double zoom = PassenderZoom(b.gewuenscht, fenster, b.frei, b.plattform);
     EXPECT_NEAR(zoom, b.erwartet, 1e-9);
     // Whatever was reduced really fits.
-    if (zoom < b.gewuenscht && zoom > 1.0) {
+    if (zoom < b.gewuenscht && zoom > kZoomKleinster) {
       EXPECT_LE(fenster.height() * b.plattform * zoom + 40, b.frei.height());
       EXPECT_LE(fenster.width() * b.plattform * zoom + 12, b.frei.width());
     }
