@@ -205,7 +205,9 @@ void TFormMessreihe::Aufbauen() {
   ProgressBarFortschritt->setRange(0, 1000);
   ProgressBarFortschritt->setValue(0);
   ProgressBarFortschritt->setFormat(QString());
-  LabelStatus = Benannt(new QLabel, "LabelStatus", QStringLiteral("Zustand der Messreihe"));
+  // Heard as its text, announced at each change; the role as description.
+  LabelStatus = Benannt(new QLabel, "LabelStatus", QString());
+  LabelStatus->setAccessibleDescription(QStringLiteral("Zustand der Messreihe"));
   LabelStatus->setWordWrap(true);
   LabelStatus->setMinimumHeight(3 * LabelStatus->fontMetrics().height());
   LabelStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
