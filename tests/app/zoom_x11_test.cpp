@@ -8,6 +8,7 @@
 //   NOTICE: ja when the first start must say that the zoom was reduced.
 #include <QCoreApplication>
 #include <QLocale>
+#include <QPixmap>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +75,11 @@ void Vermessen(QWidget* fenster, const QString& name, double skalierung, bool sc
              .arg(name)
              .arg(dpr)
              .arg(skalierung));
+  // For looking at: ZOOM_BILDER names a folder for a picture of each window.
+  const QString ordner = qEnvironmentVariable("ZOOM_BILDER");
+  if (!ordner.isEmpty()) {
+    fenster->grab().save(QStringLiteral("%1/%2-%3.png").arg(ordner, name).arg(skalierung));
+  }
   if (schliessen) fenster->hide();
 }
 
