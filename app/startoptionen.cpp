@@ -21,8 +21,8 @@
 #include "oberflaeche/anwendung.h"
 #include "oberflaeche/meldung.h"
 #include "oberflaeche/schrift.h"
-#include "vergleich/main1.h"
 #include "oberflaeche/uebersetzung.h"
+#include "vergleich/main1.h"
 
 namespace {
 

@@ -48,10 +48,10 @@ QString ZoomText(double zoom);
 struct Programmstart {
   std::unique_ptr<VelmoraAnwendung> anwendung;  // nullptr: end with status
   int status = 0;
-  double zoom = 1.0;    // the zoom the windows are shown at
+  double zoom = 1.0;       // the zoom the windows are shown at
   double plattform = 1.0;  // the desktop's own scale: device pixels per pixel at zoom 1
-  QString hinweis;      // the zoom was reduced: to be said after the main window shows,
-  QString hinweisFall;  // once for this requested zoom and screen
+  QString hinweis;         // the zoom was reduced: to be said after the main window shows,
+  QString hinweisFall;     // once for this requested zoom and screen
 };
 
 // Reads the command line and the remembered zoom, and creates the application

@@ -61,15 +61,14 @@ void Vermessen(QWidget* fenster, const QString& name, double skalierung, bool sc
   const QRect rahmen = geraet(fenster->frameGeometry());
   // One device pixel for rounding at a fractional scale.
   const QRect erlaubt = schirm.adjusted(-1, -1, 1, 1);
-  Pruefe(erlaubt.contains(rahmen),
-         QStringLiteral("%1: Rahmen %2,%3 %4×%5 auf dem Bildschirm %6×%7")
-             .arg(name)
-             .arg(rahmen.x())
-             .arg(rahmen.y())
-             .arg(rahmen.width())
-             .arg(rahmen.height())
-             .arg(schirm.width())
-             .arg(schirm.height()));
+  Pruefe(erlaubt.contains(rahmen), QStringLiteral("%1: Rahmen %2,%3 %4×%5 auf dem Bildschirm %6×%7")
+                                       .arg(name)
+                                       .arg(rahmen.x())
+                                       .arg(rahmen.y())
+                                       .arg(rahmen.width())
+                                       .arg(rahmen.height())
+                                       .arg(schirm.width())
+                                       .arg(schirm.height()));
   Pruefe(std::abs(dpr - skalierung) < 1e-4,
          QStringLiteral("%1: gezeichnet mit %2 Bildpunkten je Pixel, erwartet %3")
              .arg(name)
@@ -122,12 +121,18 @@ void Starten(const QStringList& argumente, double zoom, double skalierung, bool 
            QStringLiteral("Zoom %1, erwartet %2").arg(ZoomText(start.zoom), ZoomText(zoom)));
     Vermessen(form1.get(), QStringLiteral("Sortiervergleich"), skalierung);
     if (hinweisErwartet) {
+      // The screen as it is, to the device pixel (no window manager panel here).
+      const QString frei =
+          qEnvironmentVariable("ANZEIGE_GROESSE").replace(QLatin1Char('x'), QStringLiteral(" × ")) +
+          QStringLiteral(" Bildpunkte frei");
       Pruefe(hinweise.size() == 1 &&
-                 hinweise[0].endsWith(QStringLiteral("der passt: %1.").arg(ZoomText(zoom))),
+                 hinweise[0].endsWith(QStringLiteral("der passt: %1.").arg(ZoomText(zoom))) &&
+                 hinweise[0].contains(frei),
              QStringLiteral("Hinweis: „%1“").arg(hinweise.join(QStringLiteral(" | "))));
     } else {
-      Pruefe(hinweise.isEmpty(),
-             QStringLiteral("kein Hinweis, gezeigt: „%1“").arg(hinweise.join(QStringLiteral(" | "))));
+      Pruefe(
+          hinweise.isEmpty(),
+          QStringLiteral("kein Hinweis, gezeigt: „%1“").arg(hinweise.join(QStringLiteral(" | "))));
     }
     Vermessen(form2.get(), QStringLiteral("Sortierdemonstration"), skalierung, false);
     Vermessen(form2->EigeneWerteDialog, QStringLiteral("Eigene Werte"), skalierung);

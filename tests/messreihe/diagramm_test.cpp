@@ -40,7 +40,8 @@ const std::vector<Achsenfall>& Faelle() {
       {"Zeiten in Sekunden mit Komma",
        Messgroesse::Zeit,
        {Punkt(Methode::Quick, 10000, 0.0004, 150000), Punkt(Methode::Quick, 20000000, 2.5, 5e8)},
-       {"Zeit in s (Median)", "0,0001", "0,001", "0,01", "0,1", "1", "10", "10.000.000", "100.000.000"}},
+       {"Zeit in s (Median)", "0,0001", "0,001", "0,01", "0,1", "1", "10", "10.000.000",
+        "100.000.000"}},
       // Below 0,0001 s the German format would write 1E-05: such times come in ms or µs.
       {"Kurze Zeiten in Millisekunden",
        Messgroesse::Zeit,
@@ -65,8 +66,8 @@ void Pruefen(const Achsenfall& fall, const QStringList& texte) {
     }
   }
   for (const QString& text : fall.erwartet) {
-    EXPECT_TRUE(texte.contains(text)) << text.toStdString() << " fehlt unter "
-                                      << texte.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(texte.contains(text))
+        << text.toStdString() << " fehlt unter " << texte.join(QStringLiteral(" | ")).toStdString();
   }
 }
 
@@ -96,8 +97,8 @@ TEST(DiagrammAchsenTest, EveryAxisWritesGermanNumbersInTheWindowAndInTheSvg) {
     // The export draws the same chart: its texts stand in the SVG.
     const QString datei = ordner.filePath(QStringLiteral("achsen.svg"));
     QString fehler;
-    ASSERT_TRUE(DiagrammSpeichern(fall.punkte, methoden, fall.groesse, datei, QSize(1000, 700),
-                                  fehler))
+    ASSERT_TRUE(
+        DiagrammSpeichern(fall.punkte, methoden, fall.groesse, datei, QSize(1000, 700), fehler))
         << fehler.toStdString();
     QFile svg(datei);
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
