@@ -339,8 +339,7 @@ class Rahmenwache : public QObject {
 
 }  // namespace
 
-void FensterEinpassen(const Programmstart& start, QWidget* fenster) {
-  if (start.zoom * start.plattform == 1.0) return;
+void FensterEinpassen(const Programmstart&, QWidget* fenster) {
   new Rahmenwache(fenster);  // owned by the window, gone after its first seconds
 }
 

@@ -59,8 +59,9 @@ struct Programmstart {
 // before the application object exists).
 Programmstart AnwendungStarten(int& argc, char** argv);
 
-// At a zoom other than 1, the window's place (scaled with it) may push it
-// past the screen's edge: it moves just far enough to be seen whole.
+// The window's place (scaled with the zoom) may push it past the screen's
+// edge, on a small screen even at zoom 1: it moves just far enough to be seen
+// whole. Where it fits, it stays where the program put it.
 void FensterEinpassen(const Programmstart& start, QWidget* fenster);
 
 // Shows the notice of a reduced zoom, once for each requested zoom and screen.

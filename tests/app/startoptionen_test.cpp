@@ -188,20 +188,27 @@ TEST(ZoomHinweisTest, NoticeOfAReducedZoomComesOncePerWishAndScreen) {
   EXPECT_EQ(gezeigt.size(), 3) << gezeigt.join('|').toStdString();
 }
 
-// At a zoom other than 1 a window scaled past the screen's edge moves in;
-// at zoom 1 it stays where the program places it.
-TEST(FensterEinpassenTest, ZoomedWindowMovesOntoTheScreen) {
+// A window that fits stays where the program places it; one past the
+// screen's edge (a zoom, or a small screen even at zoom 1) moves in.
+TEST(FensterEinpassenTest, WindowPastTheEdgeMovesOntoTheScreen) {
+  Programmstart start;
+  {
+    QWidget passt;
+    const QRect frei = passt.screen()->availableGeometry();
+    passt.resize(300, 200);
+    passt.move(frei.left() + 40, frei.top() + 30);
+    passt.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&passt));
+    FensterEinpassen(start, &passt);
+    QTest::qWait(200);
+    EXPECT_EQ(passt.pos(), QPoint(frei.left() + 40, frei.top() + 30));
+  }
   QWidget fenster;
   const QRect frei = fenster.screen()->availableGeometry();
   fenster.resize(300, 200);
   fenster.move(frei.right() - 100, frei.bottom() - 50);
   fenster.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
-  Programmstart start;
-  FensterEinpassen(start, &fenster);  // zoom 1
-  QTest::qWait(20);
-  EXPECT_EQ(fenster.pos(), QPoint(frei.right() - 100, frei.bottom() - 50));
-  start.zoom = 1.5;
   FensterEinpassen(start, &fenster);
   EXPECT_TRUE(QTest::qWaitFor([&] { return frei.contains(fenster.frameGeometry()); }))
       << fenster.frameGeometry().x() << "," << fenster.frameGeometry().y();
