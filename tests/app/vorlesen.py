@@ -75,11 +75,14 @@ pyatspi.Registry.registerEventListener(ansage, "object:property-change:accessibl
 
 
 def runde():
-    time.sleep(0.5)
+    time.sleep(0.5)  # the listener registered at the bus
     hilfe.stdin.write("los\n")
     hilfe.stdin.flush()
     hilfe.stdout.readline()
-    time.sleep(1.5)
+    # Every announcement, or ten seconds on a busy machine.
+    ende = time.time() + 10
+    while time.time() < ende and not all(paar in angesagt for paar in ERWARTET.items()):
+        time.sleep(0.1)
     pyatspi.Registry.stop()
 
 
