@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
@@ -11,18 +12,23 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
+#include <vector>
 
+#include "app/unitabout.h"
+#include "demo/main2.h"
+#include "messreihe/messreihefenster.h"
 #include "oberflaeche/anwendung.h"
 #include "oberflaeche/meldung.h"
+#include "oberflaeche/schrift.h"
 #include "oberflaeche/uebersetzung.h"
+#include "vergleich/main1.h"
 
 namespace {
 
 const QString kZoomSchluessel = QStringLiteral("Anzeige/Zoom");
 const QString kHinweisSchluessel = QStringLiteral("Anzeige/ZoomHinweisGezeigt");
 
-// The comparison window is the largest: client area 778 × 601 under its menu bar.
-const QSizeF kGroesstesFenster(778, 620);
 // What a window manager adds around a window: title bar and borders, in device pixels.
 const QSizeF kRahmen(12, 40);
 
@@ -143,12 +149,141 @@ double PassenderZoom(double gewuenscht, QSizeF groesse, QSizeF frei, double plat
   const double hoch = (frei.height() - kRahmen.height()) / (groesse.height() * plattform);
   const double passt = std::floor(std::min(breit, hoch) * 20 + 1e-9) / 20;
   if (passt >= gewuenscht) return gewuenscht;
-  return std::max(passt, std::min(gewuenscht, 1.0));
+  return std::max(passt, kZoomKleinster);
 }
 
 QString ZoomText(double zoom) {
   return QLocale(QLocale::German).toString(zoom, 'g', 4);
 }
+
+namespace {
+
+// What every window needs at zoom 1, without its frame: the fixed layouts at
+// their size, the series window at its smallest.
+QSizeF FensterBedarf() {
+  // The menu bars' height follows the font, as the windows build them.
+  QMenuBar leiste;
+  leiste.setFont(Programmschrift());
+  leiste.addMenu(QStringLiteral("&Vergleich"));
+  const int menue = leiste.sizeHint().height();
+  const QSize fenster[] = {
+      {TForm1::kInnenBreite, TForm1::kInnenHoehe + menue},
+      {TForm2::kInnenBreite, TForm2::kInnenHoehe + menue},
+      {TAboutBox::kBreite, TAboutBox::kHoehe},
+      {TFormMessreihe::kMindestBreite, TFormMessreihe::kMindestHoehe},
+  };
+  QSize bedarf;
+  for (const QSize& f : fenster) bedarf = bedarf.expandedTo(f);
+  return QSizeF(bedarf);
+}
+
+// The application object takes Qt's own options out of the arguments: each
+// new one must see them all again.
+class Aufruf {
+ public:
+  Aufruf(int& argc, char** argv) : argc_(argc), argv_(argv), original_(argv, argv + argc + 1) {}
+  std::unique_ptr<VelmoraAnwendung> Anwendung() {
+    argc_ = static_cast<int>(original_.size()) - 1;
+    std::copy(original_.begin(), original_.end(), argv_);
+    return std::make_unique<VelmoraAnwendung>(argc_, argv_);
+  }
+
+ private:
+  int& argc_;
+  char** argv_;
+  std::vector<char*> original_;
+};
+
+// Qt's scaling switched off for one application object, then put back.
+class OhneSkalierung {
+ public:
+  OhneSkalierung() {
+    for (size_t i = 0; i < std::size(kNamen); ++i) {
+      gesetzt_[i] = qEnvironmentVariableIsSet(kNamen[i]);
+      wert_[i] = qgetenv(kNamen[i]);
+      qunsetenv(kNamen[i]);
+    }
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  }
+  ~OhneSkalierung() {
+    for (size_t i = 0; i < std::size(kNamen); ++i) {
+      if (gesetzt_[i]) {
+        qputenv(kNamen[i], wert_[i]);
+      } else {
+        qunsetenv(kNamen[i]);
+      }
+    }
+  }
+
+ private:
+  static constexpr const char* kNamen[] = {"QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR",
+                                           "QT_SCREEN_SCALE_FACTORS"};
+  bool gesetzt_[std::size(kNamen)] = {};
+  QByteArray wert_[std::size(kNamen)];
+};
+
+// Creates the application object at the zoom that lets every window fit the
+// screen with the desktop's own scale (Xft.dpi, QT_SCALE_FACTOR, a high-
+// density screen), whichever set it.
+void ZoomEinpassen(Programmstart& start, double zoom, int& argc, char** argv) {
+  Aufruf aufruf(argc, argv);
+  // Qt reads its scale factor once, when the application object is made; a
+  // factor the user set for all Qt programs is kept and multiplied.
+  bool umgebungGelesen = false;
+  double umgebung = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&umgebungGelesen);
+  if (!umgebungGelesen || umgebung <= 0) umgebung = 1.0;
+  const auto erzeugen = [&](double z) {
+    start.anwendung.reset();
+    if (z != 1.0 || umgebungGelesen) {
+      qputenv("QT_SCALE_FACTOR", QByteArray::number(umgebung * z, 'g', 6));
+    } else {
+      qunsetenv("QT_SCALE_FACTOR");
+    }
+    start.zoom = z;
+    start.anwendung = aufruf.Anwendung();
+  };
+  erzeugen(zoom);
+  QScreen* schirm = QGuiApplication::primaryScreen();
+  if (!schirm) return;
+
+  const double verhaeltnis = schirm->devicePixelRatio();
+  start.plattform = verhaeltnis / zoom;
+  const QSizeF bedarf = FensterBedarf();
+  QSize frei = (QSizeF(schirm->availableGeometry().size()) * verhaeltnis).toSize();
+  if (verhaeltnis != std::floor(verhaeltnis)) {
+    // Qt gives the free area in its own units, rounded: at 150 % that is a
+    // device pixel off either way. An object without scaling measures it.
+    start.anwendung.reset();
+    OhneSkalierung ohne;
+    const std::unique_ptr<VelmoraAnwendung> messung = aufruf.Anwendung();
+    const QScreen* ungeteilt = QGuiApplication::primaryScreen();
+    if (ungeteilt && ungeteilt->devicePixelRatio() == 1.0) {
+      frei = ungeteilt->availableGeometry().size();
+    }
+  }
+  const double passend = PassenderZoom(zoom, bedarf, QSizeF(frei), start.plattform);
+  if (passend != zoom || !start.anwendung) erzeugen(passend);
+  if (passend >= zoom) return;
+
+  const int prozent = qRound(start.plattform * 100);
+  const QString skalierung =
+      prozent == 100 ? QString()
+                     : QStringLiteral(" bei einer Bildschirmskalierung von %1 %").arg(prozent);
+  start.hinweis = QStringLiteral(
+                      "Mit dem Zoom %1 passen die Fenster%2 nicht auf diesen Bildschirm (%3 × %4 "
+                      "Bildpunkte frei). Velmora verwendet daher den größten Zoom, der passt: %5.")
+                      .arg(ZoomText(zoom), skalierung)
+                      .arg(frei.width())
+                      .arg(frei.height())
+                      .arg(ZoomText(passend));
+  start.hinweisFall = QStringLiteral("%1@%2x%3@%4 %")
+                          .arg(ZoomText(zoom))
+                          .arg(frei.width())
+                          .arg(frei.height())
+                          .arg(prozent);
+}
+
+}  // namespace
 
 Programmstart AnwendungStarten(int& argc, char** argv) {
   Programmstart start;
@@ -169,57 +304,43 @@ Programmstart AnwendungStarten(int& argc, char** argv) {
     zoom = ZoomBestimmen(befehl, einstellungen);
   }
 
-  // Qt reads its scale factor once, when the application object is made; a
-  // factor the user set for all Qt programs is kept and multiplied.
-  bool umgebungGelesen = false;
-  double umgebung = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&umgebungGelesen);
-  if (!umgebungGelesen || umgebung <= 0) umgebung = 1.0;
-  const auto faktorSetzen = [&](double z) {
-    if (z != 1.0 || umgebungGelesen) {
-      qputenv("QT_SCALE_FACTOR", QByteArray::number(umgebung * z, 'g', 6));
-    }
-  };
-  faktorSetzen(zoom);
-  start.zoom = zoom;
-  start.anwendung = std::make_unique<VelmoraAnwendung>(argc, argv);
-  QScreen* schirm = QGuiApplication::primaryScreen();
-  if (zoom <= 1.0 || !schirm) return start;
-
-  const double pixelverhaeltnis = schirm->devicePixelRatio();
-  const QSize frei = (QSizeF(schirm->availableGeometry().size()) * pixelverhaeltnis).toSize();
-  const double passend =
-      PassenderZoom(zoom, kGroesstesFenster, QSizeF(frei), pixelverhaeltnis / zoom);
-  if (passend >= zoom) return start;
-  start.anwendung.reset();
-  faktorSetzen(passend);
-  start.zoom = passend;
-  start.anwendung = std::make_unique<VelmoraAnwendung>(argc, argv);
-  start.hinweis = QStringLiteral(
-                      "Mit dem Zoom %1 passen die Fenster nicht auf diesen Bildschirm (%2 × %3 "
-                      "Bildpunkte frei). Velmora verwendet daher den größten Zoom, der passt: %4.")
-                      .arg(ZoomText(zoom))
-                      .arg(frei.width())
-                      .arg(frei.height())
-                      .arg(ZoomText(passend));
-  start.hinweisFall =
-      QStringLiteral("%1@%2x%3").arg(ZoomText(zoom)).arg(frei.width()).arg(frei.height());
+  ZoomEinpassen(start, zoom, argc, argv);
   return start;
 }
 
-void FensterEinpassen(const Programmstart& start, QWidget* fenster) {
-  if (start.zoom == 1.0) return;
-  // Once the window manager has put its frame around the window.
-  QTimer::singleShot(0, fenster, [fenster] {
-    const QScreen* schirm = fenster->screen();
-    if (!schirm) return;
-    const QRect frei = schirm->availableGeometry();
-    const QRect rahmen = fenster->frameGeometry();
-    const int links =
-        std::max(frei.left(), std::min(rahmen.left(), frei.right() + 1 - rahmen.width()));
-    const int oben =
-        std::max(frei.top(), std::min(rahmen.top(), frei.bottom() + 1 - rahmen.height()));
-    if (links != rahmen.left() || oben != rahmen.top()) fenster->move(links, oben);
-  });
+namespace {
+
+// Moves a window just far enough to be seen whole.
+void Einpassen(QWidget* fenster) {
+  const QScreen* schirm = fenster->screen();
+  if (!schirm) return;
+  const QRect frei = schirm->availableGeometry();
+  const QRect rahmen = fenster->frameGeometry();
+  const int links =
+      std::max(frei.left(), std::min(rahmen.left(), frei.right() + 1 - rahmen.width()));
+  const int oben =
+      std::max(frei.top(), std::min(rahmen.top(), frei.bottom() + 1 - rahmen.height()));
+  if (links != rahmen.left() || oben != rahmen.top()) fenster->move(links, oben);
+}
+
+// The window manager puts its frame around the window some time after it
+// shows (the frame's size comes as a property, without a move event): the
+// window is checked again and again during the first seconds of its life.
+class Rahmenwache : public QObject {
+ public:
+  explicit Rahmenwache(QWidget* fenster) : QObject(fenster) {
+    auto* takt = new QTimer(this);
+    connect(takt, &QTimer::timeout, this, [fenster] { Einpassen(fenster); });
+    takt->start(50);
+    QTimer::singleShot(0, this, [fenster] { Einpassen(fenster); });
+    QTimer::singleShot(3000, this, &QObject::deleteLater);
+  }
+};
+
+}  // namespace
+
+void FensterEinpassen(const Programmstart&, QWidget* fenster) {
+  new Rahmenwache(fenster);  // owned by the window, gone after its first seconds
 }
 
 void ZoomHinweisZeigen(const Programmstart& start, QWidget* hauptfenster) {

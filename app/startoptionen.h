@@ -38,8 +38,8 @@ double ZoomBestimmen(const Befehl& befehl, QSettings& einstellungen);
 // The largest zoom, in steps of 0.05, at which a window of groesse (device-
 // independent pixels at zoom 1, without frame) and its frame fit into frei
 // (device pixels), where one device-independent pixel is plattform device
-// pixels at zoom 1. Never more than gewuenscht, and never below 1 unless
-// gewuenscht is.
+// pixels at zoom 1 (the desktop's own scale). Never more than gewuenscht,
+// never below the smallest zoom.
 double PassenderZoom(double gewuenscht, QSizeF groesse, QSizeF frei, double plattform);
 
 // A zoom in German writing: 1,5 and 2, not 1.5 and 2.0.
@@ -48,9 +48,10 @@ QString ZoomText(double zoom);
 struct Programmstart {
   std::unique_ptr<VelmoraAnwendung> anwendung;  // nullptr: end with status
   int status = 0;
-  double zoom = 1.0;    // the zoom the windows are shown at
-  QString hinweis;      // the zoom was reduced: to be said after the main window shows,
-  QString hinweisFall;  // once for this requested zoom and screen
+  double zoom = 1.0;       // the zoom the windows are shown at
+  double plattform = 1.0;  // the desktop's own scale: device pixels per pixel at zoom 1
+  QString hinweis;         // the zoom was reduced: to be said after the main window shows,
+  QString hinweisFall;     // once for this requested zoom and screen
 };
 
 // Reads the command line and the remembered zoom, and creates the application
@@ -58,8 +59,9 @@ struct Programmstart {
 // before the application object exists).
 Programmstart AnwendungStarten(int& argc, char** argv);
 
-// At a zoom other than 1, the window's place (scaled with it) may push it
-// past the screen's edge: it moves just far enough to be seen whole.
+// The window's place (scaled with the zoom) may push it past the screen's
+// edge, on a small screen even at zoom 1: it moves just far enough to be seen
+// whole. Where it fits, it stays where the program put it.
 void FensterEinpassen(const Programmstart& start, QWidget* fenster);
 
 // Shows the notice of a reduced zoom, once for each requested zoom and screen.

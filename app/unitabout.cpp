@@ -28,7 +28,7 @@ TAboutBox::TAboutBox(QWidget* eltern)
   setWindowTitle(QStringLiteral("Info"));
   setModal(false);
   setFont(Programmschrift());
-  setFixedSize(503, 432);
+  setFixedSize(kBreite, kHoehe);
 
   Panel1 = new QFrame(this);
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);  // the lowered outer bevel

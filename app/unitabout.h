@@ -14,6 +14,8 @@ class TAboutBox : public QDialog {
   Q_OBJECT
  public:
   explicit TAboutBox(QWidget* eltern = nullptr);
+  static constexpr int kBreite = 503;
+  static constexpr int kHoehe = 432;
   void setVisible(bool sichtbar) override;
 
   // Hands an address to the desktop. The default opens it with the user's

@@ -78,7 +78,8 @@ TEigeneWerte::TEigeneWerte(QWidget* eltern) : QDialog(eltern) {
 
   Fehlermeldung = new QLabel(this);
   Fehlermeldung->setObjectName(QStringLiteral("Fehlermeldung"));
-  Fehlermeldung->setAccessibleName(QStringLiteral("Fehlermeldung"));
+  // Heard as its text, announced at each change; the role as description.
+  Fehlermeldung->setAccessibleDescription(QStringLiteral("Fehlermeldung"));
   Fehlermeldung->setWordWrap(true);
   {
     QPalette p = Fehlermeldung->palette();

@@ -19,19 +19,26 @@ std::optional<uint16_t> EigenenWertLesen(const std::string& roh, std::string* gr
   while (ende > anfang && leer(roh[ende - 1])) --ende;
   const std::string text = roh.substr(anfang, ende - anfang);
 
+  // A sign is allowed as on a pocket calculator: "+5" is 5, "-0" is 0.
+  const bool vorzeichen = !text.empty() && (text[0] == '+' || text[0] == '-');
+  const std::string betrag = vorzeichen ? text.substr(1) : text;
   std::string warum;
   if (text.empty()) {
     warum = "Es ist keine Zahl eingetragen.";
-  } else if (text[0] == '-' && NurZiffern(text.substr(1))) {
-    warum = text + " ist kleiner als 0.";
-  } else if (!NurZiffern(text)) {
+  } else if (!NurZiffern(betrag)) {
     warum = "„" + text + "“ ist keine ganze Zahl.";
   } else {
     // Leading zeros count for nothing; beyond them, more than four digits
     // are too many, so no number is read that could overflow.
-    const std::string ziffern = text.substr(std::min(text.find_first_not_of('0'), text.size() - 1));
-    if (ziffern.size() <= 4) return static_cast<uint16_t>(std::stoi(ziffern));
-    warum = text + " ist größer als 9999.";
+    const std::string ziffern =
+        betrag.substr(std::min(betrag.find_first_not_of('0'), betrag.size() - 1));
+    if (text[0] == '-' && ziffern != "0") {
+      warum = text + " ist kleiner als 0.";
+    } else if (ziffern.size() <= 4) {
+      return static_cast<uint16_t>(std::stoi(ziffern));
+    } else {
+      warum = text + " ist größer als 9999.";
+    }
   }
   if (grund) *grund = warum;
   return std::nullopt;

@@ -6,7 +6,8 @@
 #include <optional>
 #include <string>
 
-// The class's own numbers: whole numbers 0..9999, surrounding blanks allowed.
+// The class's own numbers: whole numbers 0..9999, surrounding blanks and a
+// sign in front allowed ("+5", "-0").
 // grund, if given, receives why a text is none (German, without the field).
 std::optional<uint16_t> EigenenWertLesen(const std::string& text, std::string* grund = nullptr);
 

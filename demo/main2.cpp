@@ -47,11 +47,6 @@ QFont Steuerschrift() {
 // grey that desktops commonly use for it, and black text stays readable on it.
 const QColor kAktiverRahmen(180, 180, 180);
 
-// Outer size 572 × 413 on the original desktop: its sizeable frame, title bar
-// and menu bar leave a client area of 564 × 366 pixels.
-constexpr int kInnenBreite = 564;
-constexpr int kInnenHoehe = 366;
-
 constexpr int kBoxBreite = 41;
 constexpr int kBoxHoehe = 105;
 // Where a bar stands before its first drawing: height 0, top 95, white.

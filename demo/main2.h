@@ -28,6 +28,11 @@ class TForm2 : public QMainWindow, public DemoFenster {
   // not this window's parent.
   TForm2(tsortdemo& demo, QWidget* hauptfenster);
 
+  // Outer size 572 × 413 on the original desktop: its sizeable frame, title
+  // bar and menu bar leave a client area of 564 × 366 pixels.
+  static constexpr int kInnenBreite = 564;
+  static constexpr int kInnenHoehe = 366;
+
   // The display colours; Flaeche is the button face of this window.
   QColor Farbwert(Farbe farbe) const;
 

@@ -27,7 +27,8 @@ QByteArray Endung(size_t k) {
 void Form2Benennen(TForm2& f) {
   Benennen(&f, "Form2");
   Benennen(f.menuBar(), "MainMenu2", QStringLiteral("Menüleiste Sortierdemonstration"));
-  Benennen(f.SortierInfo, "SortierInfo", QStringLiteral("Laufendes Verfahren"));
+  // Heard as its text, announced at each change; the role as description.
+  Benennen(f.SortierInfo, "SortierInfo", QString(), QStringLiteral("Laufendes Verfahren"));
   Benennen(f.ButtonZurueck, "ButtonZurueck", QStringLiteral("Zurück"),
            QStringLiteral("Schließt die Demonstration und kehrt zum Sortiervergleich zurück"));
   Benennen(f.PanelDemo, "PanelDemo", QStringLiteral("Anzeige der Balken"));

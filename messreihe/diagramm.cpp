@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QLogValueAxis>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -25,10 +26,24 @@ QColor Farbe(Methode methode) {
   return kFarben[static_cast<int>(methode)];
 }
 
-QString AchsenTitel(Messgroesse groesse) {
+// Times on the axis in the unit whose smallest decade still reads as a plain
+// decimal (0,0001 at the least): below that the German number format would
+// switch to 1E-05.
+struct Zeiteinheit {
+  const char* name;
+  double jeSekunde;
+};
+Zeiteinheit EinheitFuer(double kleinsteZeit) {
+  const double dekade = kleinsteZeit > 0 ? std::floor(std::log10(kleinsteZeit)) : 0;
+  if (dekade >= -4) return {"s", 1.0};
+  if (dekade >= -7) return {"ms", 1e3};
+  return {"µs", 1e6};
+}
+
+QString AchsenTitel(Messgroesse groesse, const Zeiteinheit& einheit) {
   switch (groesse) {
     case Messgroesse::Zeit:
-      return QStringLiteral("Zeit in s (Median)");
+      return QStringLiteral("Zeit in %1 (Median)").arg(QString::fromUtf8(einheit.name));
     case Messgroesse::Vergleiche:
       return QStringLiteral("Vergleiche");
     case Messgroesse::Zuweisungen:
@@ -46,7 +61,9 @@ void Bereich(QLogValueAxis* achse, double kleinster, double groesster) {
   double unten = std::pow(10.0, std::floor(std::log10(kleinster)));
   double oben = std::pow(10.0, std::ceil(std::log10(groesster)));
   if (oben <= unten) oben = unten * 10;
-  achse->setRange(unten, oben);
+  // 10 to a negative power is a hair above the decade in binary: the axis
+  // would put its first tick (and label) one decade higher.
+  achse->setRange(unten * (1 - 1e-9), oben * (1 + 1e-9));
 }
 
 }  // namespace
@@ -58,15 +75,30 @@ void DiagrammFuellen(QChart& chart, const std::vector<Messpunkt>& punkte,
     chart.removeAxis(achse);
     delete achse;
   }
+  // Numbers as the table writes them (1.000.000; 0,001): the chart formats
+  // its labels with its locale. 16 digits print every count and every
+  // decade of a time in full, without an exponent.
+  chart.setLocale(QLocale(QLocale::German, QLocale::Germany));
+  chart.setLocalizeNumbers(true);
+  const QString format = QStringLiteral("%.16g");
   auto* x = new QLogValueAxis;
   x->setBase(10);
-  x->setLabelFormat(QStringLiteral("%.0f"));
+  x->setLabelFormat(format);
   x->setTitleText(QStringLiteral("Anzahl n"));
   x->setMinorTickCount(8);  // a series spans only a decade or two of n
+  double kleinsteZeit = 0;
+  for (const Messpunkt& p : punkte) {
+    if (groesse == Messgroesse::Zeit && !p.ausgelassen && p.zeit > 0 &&
+        std::find(methoden.begin(), methoden.end(), p.methode) != methoden.end()) {
+      kleinsteZeit = kleinsteZeit > 0 ? std::min(kleinsteZeit, p.zeit) : p.zeit;
+    }
+  }
+  const Zeiteinheit einheit = EinheitFuer(kleinsteZeit);
+  const double faktor = groesse == Messgroesse::Zeit ? einheit.jeSekunde : 1.0;
   auto* y = new QLogValueAxis;
   y->setBase(10);
-  y->setLabelFormat(groesse == Messgroesse::Zeit ? QStringLiteral("%g") : QStringLiteral("%.0f"));
-  y->setTitleText(AchsenTitel(groesse));
+  y->setLabelFormat(format);
+  y->setTitleText(AchsenTitel(groesse, einheit));
   chart.addAxis(x, Qt::AlignBottom);
   chart.addAxis(y, Qt::AlignLeft);
 
@@ -86,7 +118,7 @@ void DiagrammFuellen(QChart& chart, const std::vector<Messpunkt>& punkte,
     linie->setPointsVisible(true);
     for (const Messpunkt& p : punkte) {
       if (p.methode != m || p.ausgelassen) continue;
-      const double wert = Messwert(p, groesse);
+      const double wert = Messwert(p, groesse) * faktor;
       if (!(wert > 0)) continue;  // a log axis has no place for 0
       linie->append(p.anzahl, wert);
       erweitern(xMin, xMax, p.anzahl);

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
@@ -198,7 +200,9 @@ void TFormMessreihe::Aufbauen() {
   ProgressBarFortschritt->setRange(0, 1000);
   ProgressBarFortschritt->setValue(0);
   ProgressBarFortschritt->setFormat(QString());
-  LabelStatus = Benannt(new QLabel, "LabelStatus", QStringLiteral("Zustand der Messreihe"));
+  // Heard as its text, announced at each change; the role as description.
+  LabelStatus = Benannt(new QLabel, "LabelStatus", QString());
+  LabelStatus->setAccessibleDescription(QStringLiteral("Zustand der Messreihe"));
   LabelStatus->setWordWrap(true);
   LabelStatus->setMinimumHeight(3 * LabelStatus->fontMetrics().height());
   LabelStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -242,7 +246,7 @@ void TFormMessreihe::Aufbauen() {
   DiagrammAnsicht = Benannt(new QChartView(Diagramm), "DiagrammAnsicht",
                             QStringLiteral("Diagramm der Messreihe"));
   DiagrammAnsicht->setRenderHint(QPainter::Antialiasing);
-  DiagrammAnsicht->setMinimumSize(560, 320);
+  DiagrammAnsicht->setMinimumSize(360, 220);
 
   TabellePunkte =
       Benannt(new QTableWidget(0, 6), "TabellePunkte", QStringLiteral("Tabelle der Messpunkte"));
@@ -267,14 +271,28 @@ void TFormMessreihe::Aufbauen() {
   teiler->setStretchFactor(0, 3);
   teiler->setStretchFactor(1, 2);
 
+  // The choices scroll where a projector zoom leaves the window little height.
+  auto* linksFlaeche = new QWidget;
+  linksFlaeche->setLayout(links);
+  auto* linksRollen = new QScrollArea;
+  linksRollen->setObjectName(QStringLiteral("ScrollBereichWahl"));
+  linksRollen->setWidget(linksFlaeche);
+  linksRollen->setWidgetResizable(true);
+  linksRollen->setFrameShape(QFrame::NoFrame);
+  linksRollen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  linksRollen->setMinimumWidth(linksFlaeche->sizeHint().width() +
+                               linksRollen->verticalScrollBar()->sizeHint().width());
+
   auto* ganz = new QHBoxLayout(this);
-  ganz->addLayout(links);
+  ganz->addWidget(linksRollen);
   ganz->addWidget(teiler, 1);
-  // Wide enough for the legend with the longest name and its exponent, but
-  // never larger than the screen (a projector zoom leaves less room).
+  setMinimumSize(minimumSizeHint().boundedTo(QSize(kMindestBreite, kMindestHoehe)));
+  // Roomy where the screen allows, but never larger than the screen with the
+  // window's frame (a projector zoom leaves less room).
   QSize groesse(1240, 780);
   if (const QScreen* bildschirm = screen()) {
-    groesse = groesse.boundedTo(bildschirm->availableGeometry().size());
+    groesse = groesse.boundedTo(bildschirm->availableGeometry().size() - QSize(16, 48))
+                  .expandedTo(minimumSize());
   }
   resize(groesse);
 }
@@ -495,6 +513,20 @@ void TFormMessreihe::PunktZeigen(const Messpunkt& punkt) {
 void TFormMessreihe::DiagrammNeu() {
   DiagrammFuellen(*Diagramm, punkte_, methoden_.empty() ? GewaehlteVerfahren() : methoden_,
                   Darstellung());
+  // The legend beside the chart wraps long names (the legend takes HTML)
+  // instead of cutting them off where the window is narrow.
+  for (QAbstractSeries* reihe : Diagramm->series()) {
+    if (reihe->name().size() <= 22) continue;
+    QStringList zeilen;
+    for (const QString& wort : reihe->name().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      if (!zeilen.isEmpty() && zeilen.last().size() + 1 + wort.size() <= 22) {
+        zeilen.last() += QLatin1Char(' ') + wort;
+      } else {
+        zeilen << wort;
+      }
+    }
+    reihe->setName(zeilen.join(QStringLiteral("<br>")));
+  }
 }
 
 void TFormMessreihe::CsvSpeichernClick(const QString& vorgabe) {

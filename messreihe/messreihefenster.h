@@ -31,6 +31,11 @@ class TFormMessreihe : public QWidget {
   explicit TFormMessreihe(Messsperre& sperre, QWidget* eltern = nullptr);
   ~TFormMessreihe() override;
 
+  // The window can be made this small (at zoom 1, without frame): the choices
+  // scroll, the legend's names wrap. Start-up fits the zoom to it.
+  static constexpr int kMindestBreite = 700;
+  static constexpr int kMindestHoehe = 520;
+
   // Tests put in made-up times; the window does not own it. Null: the real cores.
   void MesswerkSetzen(Messwerk* werk) { werkVonAussen_ = werk; }
   bool Laeuft() const { return arbeiter_.joinable(); }

@@ -194,7 +194,7 @@ void TForm1::Aufbauen() {
   // Client area 778 x 601 below the menu bar; placed where the program has
   // always opened.
   move(334, 112);
-  resize(778, 601 + menuBar()->sizeHint().height());
+  resize(kInnenBreite, kInnenHoehe + menuBar()->sizeHint().height());
 }
 
 void TForm1::FormCreate() {

@@ -35,6 +35,10 @@ class TForm1 : public QMainWindow, public VergleichFenster {
   TForm1();
   ~TForm1() override;
 
+  // The client area below the menu bar, at zoom 1.
+  static constexpr int kInnenBreite = 778;
+  static constexpr int kInnenHoehe = 601;
+
   // The demonstration window and the Info box, created after this window.
   void FensterSetzen(QWidget* demonstration, QWidget* info);
   // The measurement series' window, opened by "&Messreihe …".

@@ -91,7 +91,9 @@ void Form1Benennen(TForm1& f) {
            QStringLiteral("Bricht den Vergleich oder die Auflistung ab"));
   Benennen(f.Memo, "Memo", QStringLiteral("Auflistung des Feldes"));
   Benennen(f.statusBar(), "StatusBar", QStringLiteral("Statuszeile"));
-  Benennen(f.StatusText, "StatusText", QStringLiteral("Status"));
+  // A label whose text is its message is heard as that text (and each new
+  // text is announced); its role comes as the description.
+  Benennen(f.StatusText, "StatusText", QString(), QStringLiteral("Status"));
   Benennen(f.Beschaeftigt, "Beschaeftigt", QStringLiteral("Sortierverfahren läuft"));
 
   Benennen(f.PanelInit, "PanelInit", QStringLiteral("Initialisieren"));

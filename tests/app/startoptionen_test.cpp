@@ -102,9 +102,14 @@ TEST(PassenderZoomTest, ReducesToTheLargestZoomThatFitsTheScreen) {
       {1.5, {1920, 1080}, 1.0, 1.5},
       {3.0, {1920, 1200}, 1.0, 1.85},
       {2.0, {3840, 2160}, 2.0, 1.70},  // the desktop already doubles every pixel
-      {1.0, {800, 600}, 1.0, 1.0},     // too small even at 1: never below 1
-      {1.5, {800, 600}, 1.0, 1.0},
+      // Too small even at 1: below it, for every window must fit.
+      {1.0, {800, 600}, 1.0, 0.9},
+      {1.5, {1024, 600}, 1.0, 0.9},
       {0.8, {800, 600}, 1.0, 0.8},  // asked for less than 1: kept, it fits
+      // The desktop's own 150 % on 1366 × 768: zoom 1 would be 1166 × 930.
+      {1.0, {1366, 768}, 1.5, 0.75},
+      {1.0, {1920, 1080}, 1.5, 1.0},
+      {1.0, {640, 400}, 2.0, 0.5},  // never below the smallest zoom
   };
   for (const Bildschirm& b : kFaelle) {
     SCOPED_TRACE(testing::Message() << b.gewuenscht << " on " << b.frei.width() << "x"
@@ -112,7 +117,7 @@ TEST(PassenderZoomTest, ReducesToTheLargestZoomThatFitsTheScreen) {
     const double zoom = PassenderZoom(b.gewuenscht, fenster, b.frei, b.plattform);
     EXPECT_NEAR(zoom, b.erwartet, 1e-9);
     // Whatever was reduced really fits.
-    if (zoom < b.gewuenscht && zoom > 1.0) {
+    if (zoom < b.gewuenscht && zoom > kZoomKleinster) {
       EXPECT_LE(fenster.height() * b.plattform * zoom + 40, b.frei.height());
       EXPECT_LE(fenster.width() * b.plattform * zoom + 12, b.frei.width());
     }
@@ -183,20 +188,27 @@ TEST(ZoomHinweisTest, NoticeOfAReducedZoomComesOncePerWishAndScreen) {
   EXPECT_EQ(gezeigt.size(), 3) << gezeigt.join('|').toStdString();
 }
 
-// At a zoom other than 1 a window scaled past the screen's edge moves in;
-// at zoom 1 it stays where the program places it.
-TEST(FensterEinpassenTest, ZoomedWindowMovesOntoTheScreen) {
+// A window that fits stays where the program places it; one past the
+// screen's edge (a zoom, or a small screen even at zoom 1) moves in.
+TEST(FensterEinpassenTest, WindowPastTheEdgeMovesOntoTheScreen) {
+  Programmstart start;
+  {
+    QWidget passt;
+    const QRect frei = passt.screen()->availableGeometry();
+    passt.resize(300, 200);
+    passt.move(frei.left() + 40, frei.top() + 30);
+    passt.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&passt));
+    FensterEinpassen(start, &passt);
+    QTest::qWait(200);
+    EXPECT_EQ(passt.pos(), QPoint(frei.left() + 40, frei.top() + 30));
+  }
   QWidget fenster;
   const QRect frei = fenster.screen()->availableGeometry();
   fenster.resize(300, 200);
   fenster.move(frei.right() - 100, frei.bottom() - 50);
   fenster.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
-  Programmstart start;
-  FensterEinpassen(start, &fenster);  // zoom 1
-  QTest::qWait(20);
-  EXPECT_EQ(fenster.pos(), QPoint(frei.right() - 100, frei.bottom() - 50));
-  start.zoom = 1.5;
   FensterEinpassen(start, &fenster);
   EXPECT_TRUE(QTest::qWaitFor([&] { return frei.contains(fenster.frameGeometry()); }))
       << fenster.frameGeometry().x() << "," << fenster.frameGeometry().y();
