@@ -298,11 +298,11 @@ void TErsatzDatei::Uebernehmen() {
     // Written over the old bytes and cut to length afterwards, so the file is never empty in
     // between and a shorter stack needs no room beyond what the file has. A longer one gets its
     // room first: a full disk then fails with the old file whole.
-    const bool geschrieben = LaengeReservieren(datei_, ziel_, inhalt_.size()) &&
-                             std::fseek(datei_, 0, SEEK_SET) == 0 &&
-                             (inhalt_.empty() || std::fwrite(inhalt_.data(), 1, inhalt_.size(),
-                                                             datei_) == inhalt_.size()) &&
-                             std::fflush(datei_) == 0;
+    const bool geschrieben =
+        LaengeReservieren(datei_, ziel_, inhalt_.size()) && std::fseek(datei_, 0, SEEK_SET) == 0 &&
+        (inhalt_.empty() ||
+         std::fwrite(inhalt_.data(), 1, inhalt_.size(), datei_) == inhalt_.size()) &&
+        std::fflush(datei_) == 0;
     const bool geschlossen = std::fclose(datei_) == 0;
     datei_ = nullptr;
     std::error_code fehler;
