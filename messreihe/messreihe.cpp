@@ -243,7 +243,7 @@ void Messreihe::Ausfuehren() {
         // days): one run at a small size tells what the method costs on this machine.
         if (Abgebrochen()) return;
         frischeKopie(kMessreiheEichAnzahl);
-        const double t = werk_.Messen(m, feld.data(), kMessreiheEichAnzahl).wand;
+        const double t = werk_.Messen(m, feld.data(), kMessreiheEichAnzahl).cpu;
         v.eichKosten = t * (wiederholungen + 1);
       }
       const auto schaetzung = schaetzen(m, v, n);
@@ -276,12 +276,12 @@ void Messreihe::Ausfuehren() {
         const Messwerk::Laufzeit t = werk_.Messen(m, feld.data(), n);
         wand.push_back(t.wand);
         cpu.push_back(t.cpu);
-        kosten += t.wand;
+        kosten += t.cpu;
       }
       if (Abgebrochen()) return;
       frischeKopie(n);
       Zaehlung zaehlung;
-      kosten += werk_.Zaehlen(m, feld.data(), n, zaehlung).wand;
+      kosten += werk_.Zaehlen(m, feld.data(), n, zaehlung).cpu;
 
       Messpunkt p;
       p.methode = m;

@@ -36,7 +36,7 @@ struct MessreiheAuftrag {
   Fuellung fuellung = Fuellung::Zufaellig;
   std::vector<int32_t> anzahlen;  // ascending, 1 .. kMessreiheHoechstAnzahl
   int wiederholungen = 3;         // timed runs per point; the median counts
-  double zeitlimit = 60;          // seconds a point may take; 0: no limit
+  double zeitlimit = 60;          // processor seconds a point may take; 0: no limit
   uint64_t saat = 0;              // seeds the random fill once per series
 };
 
@@ -123,8 +123,11 @@ class Messreihe {
  private:
   struct Verlauf {
     std::vector<Messpunkt> punkte;  // measured points of one method
-    std::vector<double> kosten;     // seconds each of them took, all runs together
-    // Seconds all runs of a point at kMessreiheEichAnzahl take, from one calibration run.
+    // Processor seconds each of them took, all runs together: what a point costs whatever
+    // else the machine is busy with, so that a loaded machine does not leave points out.
+    std::vector<double> kosten;
+    // Processor seconds all runs of a point at kMessreiheEichAnzahl take, from one
+    // calibration run.
     std::optional<double> eichKosten;
     bool ausgelassen = false;
   };

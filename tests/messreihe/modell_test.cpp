@@ -354,13 +354,14 @@ TEST(MessreiheTest, AFirstPointBeyondTheLimitIsEstimatedAndLeftOut) {
                   protokoll);
   reihe.Ausfuehren();
 
-  // Bubble-Sort: 0,1 s at 10.000, 4 runs a point: 400 times that at 200.000.
+  // Bubble-Sort: 0,05 s of processor time at 10.000, 4 runs a point: 400 times that at
+  // 200.000.
   ASSERT_EQ(reihe.Punkte().size(), 4u);
   const Messpunkt& b1 = reihe.Punkte()[0];
   EXPECT_TRUE(b1.ausgelassen);
-  EXPECT_NEAR(b1.schaetzung, 0.4 * 400, 1e-6);
+  EXPECT_NEAR(b1.schaetzung, 0.2 * 400, 1e-6);
   EXPECT_TRUE(reihe.Punkte()[2].ausgelassen);
-  EXPECT_NEAR(reihe.Punkte()[2].schaetzung, 0.4 * 1600, 1e-6);
+  EXPECT_NEAR(reihe.Punkte()[2].schaetzung, 0.2 * 1600, 1e-6);
   // Quick-Sort's calibration says 200.000 is quick: measured at both sizes.
   EXPECT_FALSE(reihe.Punkte()[1].ausgelassen);
   EXPECT_FALSE(reihe.Punkte()[3].ausgelassen);
@@ -404,7 +405,7 @@ TEST(MessreiheTest, AMethodThatWouldPassTheLimitIsLeftOutOfTheLargerSizes) {
                   protokoll);
   reihe.Ausfuehren();
 
-  // Bubble: 2 s a point at 1000, 8 s at 2000, an estimated 32 s at 4000.
+  // Bubble: 1 processor second a point at 1000, 4 at 2000, an estimated 16 at 4000.
   ASSERT_EQ(reihe.Punkte().size(), 8u);
   std::vector<std::string> tabelle;
   for (const Messpunkt& p : reihe.Punkte()) {
@@ -413,8 +414,8 @@ TEST(MessreiheTest, AMethodThatWouldPassTheLimitIsLeftOutOfTheLargerSizes) {
   }
   EXPECT_EQ(tabelle, (std::vector<std::string>{"B1000+", "Q1000+", "B2000+", "Q2000+", "B4000-",
                                                "Q4000+", "B8000-", "Q8000+"}));
-  EXPECT_NEAR(reihe.Punkte()[4].schaetzung, 32, 1e-6);
-  EXPECT_NEAR(reihe.Punkte()[6].schaetzung, 128, 1e-6);
+  EXPECT_NEAR(reihe.Punkte()[4].schaetzung, 16, 1e-6);
+  EXPECT_NEAR(reihe.Punkte()[6].schaetzung, 64, 1e-6);
   const Messpunkt& aus = reihe.Punkte()[4];
   EXPECT_EQ(aus.zeit, 0);
   EXPECT_EQ(aus.vergleiche, 0u);
@@ -449,10 +450,10 @@ TEST(MessreiheTest, ProgressKnowsTheRestOnceEveryMethodHasAPoint) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(protokoll.staende[static_cast<size_t>(i)].erledigt, i);
   EXPECT_FALSE(protokoll.staende[0].rest);
   EXPECT_FALSE(protokoll.staende[1].rest);
-  // Two points of 2 s each (one timed, one counted run) at 1000, carried to 2000 along the
-  // known n log n of both methods.
+  // Two points of 1 processor second each (one timed, one counted run) at 1000, carried to
+  // 2000 along the known n log n of both methods.
   ASSERT_TRUE(protokoll.staende[2].rest);
-  EXPECT_NEAR(*protokoll.staende[2].rest, 2 * 2 * NLogN(2000) / NLogN(1000), 1e-9);
+  EXPECT_NEAR(*protokoll.staende[2].rest, 2 * 1 * NLogN(2000) / NLogN(1000), 1e-9);
   // By points while the rest is unknown; then by time, and the made-up
   // seconds pass in no time, so the share by time would fall back to 0.
   EXPECT_DOUBLE_EQ(protokoll.staende[1].anteil, 0.25);
