@@ -140,9 +140,9 @@ int MessreiheKommando(int argc, char** argv) {
       option("saat", "Startwert des Zufallsgenerators, für eine wiederholbare Eingabe.", "zahl");
   const QCommandLineOption zeitlimit =
       option("zeitlimit",
-             "Sekunden, die ein Punkt höchstens dauern darf (geschätzt aus dem bisherigen "
-             "Wachstum); ein Verfahren, das länger bräuchte, wird für die größeren Anzahlen "
-             "ausgelassen. 0: ohne Grenze. Vorgabe 60.",
+             "Sekunden Rechenzeit, die ein Punkt höchstens dauern darf (geschätzt aus dem "
+             "Wachstum des Verfahrens); ein Verfahren, das länger bräuchte, wird für diese und "
+             "die größeren Anzahlen ausgelassen. 0: ohne Grenze. Vorgabe 60.",
              "sekunden");
   const QCommandLineOption csv = option("csv", "CSV-Datei (Vorgabe: Standardausgabe).", "datei");
   const QCommandLineOption diagramm =
