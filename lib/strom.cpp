@@ -176,6 +176,31 @@ bool EigenschaftenUebertragen(std::FILE* neu, const std::string& neuPfad, const 
 #endif
 }
 
+// Makes room for laenge bytes in the open file before its old bytes are written over, its
+// contents untouched: false (the file as it was) when the disk has no room for them. The blocks
+// are reserved where the file system can; elsewhere the file is extended with zeros first.
+bool LaengeReservieren(std::FILE* datei, const std::string& pfad, std::uintmax_t laenge) {
+  std::error_code fehler;
+  const std::uintmax_t alt = fs::file_size(pfad, fehler);
+  if (fehler) return false;
+  if (laenge <= alt) return true;
+#if VELMORA_POSIX
+  const int grund = ::posix_fallocate(::fileno(datei), 0, static_cast<off_t>(laenge));
+  if (grund == 0) return true;
+  if (grund != EOPNOTSUPP && grund != EINVAL) return false;
+#endif
+  static const char kNullen[4096] = {};
+  bool gut = std::fseek(datei, 0, SEEK_END) == 0;
+  for (std::uintmax_t rest = laenge - alt; gut && rest > 0;) {
+    const std::size_t n = static_cast<std::size_t>(std::min<std::uintmax_t>(rest, sizeof kNullen));
+    gut = std::fwrite(kNullen, 1, n, datei) == n;
+    rest -= n;
+  }
+  gut = std::fflush(datei) == 0 && gut;
+  if (!gut) fs::resize_file(pfad, alt, fehler);  // the zeros that fitted go again
+  return gut;
+}
+
 }  // namespace
 
 TErsatzDatei::TErsatzDatei(const std::string& dateiname)
@@ -271,11 +296,13 @@ std::size_t TErsatzDatei::Write(const void* quelle, std::size_t anzahl) {
 void TErsatzDatei::Uebernehmen() {
   if (art_ == Art::Ueberschreiben) {
     // Written over the old bytes and cut to length afterwards, so the file is never empty in
-    // between and a shorter stack needs no room beyond what the file has.
-    const bool geschrieben = std::fseek(datei_, 0, SEEK_SET) == 0 &&
-                             (inhalt_.empty() || std::fwrite(inhalt_.data(), 1, inhalt_.size(),
-                                                             datei_) == inhalt_.size()) &&
-                             std::fflush(datei_) == 0;
+    // between and a shorter stack needs no room beyond what the file has. A longer one gets its
+    // room first: a full disk then fails with the old file whole.
+    const bool geschrieben =
+        LaengeReservieren(datei_, ziel_, inhalt_.size()) && std::fseek(datei_, 0, SEEK_SET) == 0 &&
+        (inhalt_.empty() ||
+         std::fwrite(inhalt_.data(), 1, inhalt_.size(), datei_) == inhalt_.size()) &&
+        std::fflush(datei_) == 0;
     const bool geschlossen = std::fclose(datei_) == 0;
     datei_ = nullptr;
     std::error_code fehler;

@@ -106,7 +106,9 @@ std::vector<int32_t> AnzahlenBilden(int64_t von, int64_t bis, double faktor, int
       n += schritt;
     } else {
       genau *= faktor;
-      n = std::max(n + 1, static_cast<int64_t>(std::min<int64_t>(std::llround(genau), bis + 1)));
+      // Compared as a double first: rounding a value beyond 64 bits is undefined.
+      n = genau >= static_cast<double>(bis + 1) ? bis + 1
+                                                : std::max(n + 1, int64_t{std::llround(genau)});
     }
   }
   return anzahlen;

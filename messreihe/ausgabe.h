@@ -1,8 +1,20 @@
 #pragma once
-// Writes the series' CSV file for the window and the command line alike.
+// Writes the series' files (the CSV and the chart) for the window and the
+// command line alike.
+#include <QByteArray>
 #include <QString>
 #include <string>
 
-// Writes all of text or nothing: an old file stays as it was when writing
-// fails. On failure fehler says why in German.
+// Writes all of daten or nothing: an old file stays as it was when writing
+// fails. Normally a new file beside the target replaces it; where none can be
+// made there (a folder the user may not write, no free inode on the disk), an
+// existing file is written in place, with room for its new length made first.
+// A target that exists but is no regular file (a device, a pipe, a folder) is
+// refused. On failure fehler says why in German.
+bool DateiSpeichern(const QByteArray& daten, const QString& datei, QString& fehler);
 bool TextSpeichern(const std::string& text, const QString& datei, QString& fehler);
+
+// Whether DateiSpeichern may write the file, asked before a long series so
+// that its end is not lost to a name that cannot be written. Empty when it
+// may, else why not in German.
+QString SpeichernVerhindert(const QString& datei);

@@ -1,5 +1,6 @@
 #include "messreihe/diagramm.h"
 
+#include <QBuffer>
 #include <QChart>
 #include <QFileInfo>
 #include <QGraphicsScene>
@@ -13,6 +14,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <new>
+
+#include "messreihe/ausgabe.h"
 
 namespace {
 
@@ -155,19 +159,26 @@ bool DiagrammSpeichern(const std::vector<Messpunkt>& punkte, const std::vector<M
   chart->resize(bildgroesse);
   const QRectF ziel(QPointF(0, 0), QSizeF(bildgroesse));
 
+  // Drawn into memory first and saved as the CSV is: a full disk must not leave a picture cut
+  // off, nor cost a good one that was there before.
+  QByteArray daten;
   bool gut = false;
   if (endung == QLatin1String("png")) {
     QImage bild(bildgroesse, QImage::Format_ARGB32);
+    if (bild.isNull()) throw std::bad_alloc();
     bild.fill(Qt::white);
     {
       QPainter maler(&bild);
       maler.setRenderHint(QPainter::Antialiasing);
       szene.render(&maler, ziel, ziel);
     }
-    gut = bild.save(datei, "PNG");
+    QBuffer puffer(&daten);
+    gut = puffer.open(QIODevice::WriteOnly) && bild.save(&puffer, "PNG");
   } else {
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
-    svg.setFileName(datei);
+    svg.setOutputDevice(&puffer);
     svg.setSize(bildgroesse);
     svg.setResolution(96);
     svg.setViewBox(ziel);
@@ -177,8 +188,10 @@ bool DiagrammSpeichern(const std::vector<Messpunkt>& punkte, const std::vector<M
       szene.render(&maler, ziel, ziel);
       gut = maler.end();
     }
-    gut = gut && QFileInfo(datei).size() > 0;
   }
-  if (!gut) fehler = QStringLiteral("Die Datei „%1“ lässt sich nicht schreiben.").arg(datei);
-  return gut;
+  if (!gut || daten.isEmpty()) {
+    fehler = QStringLiteral("Das Diagramm lässt sich nicht zeichnen.");
+    return false;
+  }
+  return DateiSpeichern(daten, datei, fehler);
 }

@@ -16,8 +16,10 @@ QT_END_NAMESPACE
 void DiagrammFuellen(QChart& chart, const std::vector<Messpunkt>& punkte,
                      const std::vector<Methode>& methoden, Messgroesse groesse);
 
-// Draws the chart of the points into a .png or .svg file (by its ending).
-// Needs an application object but no display. On failure fehler says why in German.
+// Draws the chart of the points into a .png or .svg file (by its ending):
+// into memory first, then saved as DateiSpeichern saves. Needs an application
+// object but no display. On failure fehler says why in German; throws
+// std::bad_alloc when the picture does not fit into memory.
 bool DiagrammSpeichern(const std::vector<Messpunkt>& punkte, const std::vector<Methode>& methoden,
                        Messgroesse groesse, const QString& datei, QSize bildgroesse,
                        QString& fehler);

@@ -1,12 +1,12 @@
 #include "messreihe/kommandozeile.h"
 
-#include <unistd.h>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
+#include <new>
 #include <string>
 
 #include "messreihe/auftrag.h"
@@ -14,6 +14,7 @@
 #include "messreihe/csv.h"
 #include "messreihe/diagramm.h"
 #include "messreihe/messreihe.h"
+#include "messreihe/prozess.h"
 #include "oberflaeche/uebersetzung.h"
 
 #ifndef VELMORA_VERSION
@@ -25,17 +26,11 @@ namespace {
 constexpr int kFertig = 0;
 constexpr int kDateiFehler = 1;
 constexpr int kFalscheAngaben = 2;
-constexpr int kAbgebrochen = 130;
 
 std::atomic<Messreihe*> laufendeReihe{nullptr};
 
-extern "C" void BeiCtrlC(int) {
+void LaufendeAbbrechen() {
   if (Messreihe* reihe = laufendeReihe.load()) reihe->Abbrechen();
-  static const char kText[] =
-      "\nAbbruch: der laufende Sortiervorgang wird noch beendet, dann wird das Gemessene "
-      "geschrieben. Ein zweites Strg+C beendet sofort.\n";
-  [[maybe_unused]] const auto n = write(STDERR_FILENO, kText, sizeof kText - 1);
-  std::signal(SIGINT, SIG_DFL);
 }
 
 void Fehler(const std::string& text) {
@@ -96,21 +91,12 @@ void QtMeldung(QtMsgType art, const QMessageLogContext&, const QString& text) {
   }
 }
 
-bool Schreibbar(const QString& datei) {
-  const QFileInfo info(datei);
-  if (info.exists()) return info.isFile() && info.isWritable();
-  const QFileInfo ordner(info.absolutePath());
-  return ordner.isDir() && ordner.isWritable();
-}
-
 }  // namespace
 
 int MessreiheKommando(int argc, char** argv) {
-  // The chart is drawn without a display when there is none.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
+  // The chart is drawn without a display, whatever the environment names: a display that is
+  // not there (dead ssh forwarding, sudo, cron) must not end a tool that needs none.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(QtMeldung);
   QApplication anwendung(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("velmora-messreihe"));
@@ -153,9 +139,9 @@ int MessreiheKommando(int argc, char** argv) {
       option("saat", "Startwert des Zufallsgenerators, für eine wiederholbare Eingabe.", "zahl");
   const QCommandLineOption zeitlimit =
       option("zeitlimit",
-             "Sekunden, die ein Punkt höchstens dauern darf (geschätzt aus dem bisherigen "
-             "Wachstum); ein Verfahren, das länger bräuchte, wird für die größeren Anzahlen "
-             "ausgelassen. 0: ohne Grenze. Vorgabe 60.",
+             "Sekunden Rechenzeit, die ein Punkt höchstens dauern darf (geschätzt aus dem "
+             "Wachstum des Verfahrens); ein Verfahren, das länger bräuchte, wird für diese und "
+             "die größeren Anzahlen ausgelassen. 0: ohne Grenze. Vorgabe 60.",
              "sekunden");
   const QCommandLineOption csv = option("csv", "CSV-Datei (Vorgabe: Standardausgabe).", "datei");
   const QCommandLineOption diagramm =
@@ -234,31 +220,35 @@ int MessreiheKommando(int argc, char** argv) {
   }
   // A file that cannot be written is found out before the measuring, not after it.
   for (const QString& datei : {aufStandardausgabe ? QString() : csvDatei, bildDatei}) {
-    if (!datei.isEmpty() && !Schreibbar(datei)) {
-      Fehler("Die Datei „" + datei.toStdString() + "“ lässt sich nicht schreiben.");
+    const QString grund = datei.isEmpty() ? QString() : SpeichernVerhindert(datei);
+    if (!grund.isEmpty()) {
+      Fehler(grund.toStdString());
       return kDateiFehler;
     }
   }
 
-  Fortschrittsanzeige anzeige(isatty(STDERR_FILENO) == 1);
+  Fortschrittsanzeige anzeige(FehlerausgabeIstTerminal());
   KernMesswerk werk;
   Messreihe reihe(befehl.auftrag, werk, anzeige);
   laufendeReihe.store(&reihe);
-  std::signal(SIGINT, BeiCtrlC);
   bool gescheitert = false;
-  try {
-    reihe.Ausfuehren();
-  } catch (const std::exception& e) {
-    anzeige.Abschliessen();
-    Fehler(AbbruchGrund(e));
-    gescheitert = true;
+  int signalStatus = 0;
+  {
+    Stoppsignale signale(LaufendeAbbrechen);
+    try {
+      reihe.Ausfuehren();
+    } catch (const std::exception& e) {
+      anzeige.Abschliessen();
+      Fehler(AbbruchGrund(e));
+      gescheitert = true;
+    }
+    signalStatus = signale.Status();
   }
-  std::signal(SIGINT, SIG_DFL);
   laufendeReihe.store(nullptr);
   anzeige.Abschliessen();
 
-  // What was measured before a failure is written all the same.
-  int ergebnis = gescheitert ? kDateiFehler : reihe.Abgebrochen() ? kAbgebrochen : kFertig;
+  // What was measured before a failure or a stop signal is written all the same.
+  int ergebnis = gescheitert ? kDateiFehler : signalStatus != 0 ? signalStatus : kFertig;
   const std::string text = CsvText(reihe.Punkte(), befehl.format);
   if (aufStandardausgabe) {
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
@@ -275,9 +265,17 @@ int MessreiheKommando(int argc, char** argv) {
   }
   if (!bildDatei.isEmpty()) {
     QString bildFehler;
-    if (!DiagrammSpeichern(reihe.Punkte(), befehl.auftrag.methoden, befehl.darstellung, bildDatei,
-                           QSize(1000, 700), bildFehler)) {
-      Fehler(bildFehler.toStdString());
+    try {
+      if (!DiagrammSpeichern(reihe.Punkte(), befehl.auftrag.methoden, befehl.darstellung, bildDatei,
+                             QSize(1000, 700), bildFehler)) {
+        Fehler(bildFehler.toStdString());
+        ergebnis = kDateiFehler;
+      }
+    } catch (const std::bad_alloc&) {
+      Fehler("Für das Diagramm ist nicht genug Speicher frei.");
+      ergebnis = kDateiFehler;
+    } catch (const std::exception& e) {
+      Fehler(std::string("Das Diagramm ist an einem Fehler gescheitert: ") + e.what());
       ergebnis = kDateiFehler;
     }
   }

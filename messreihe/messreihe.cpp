@@ -138,16 +138,22 @@ std::string DauerText(double sekunden) {
   return text;
 }
 
-std::optional<double> Messreihe::Schaetzen(const std::vector<Messpunkt>& punkte,
+std::optional<double> Messreihe::Schaetzen(Methode methode, const std::vector<Messpunkt>& punkte,
                                            const std::vector<double>& kosten, int32_t n) {
   if (punkte.empty() || kosten.empty()) return std::nullopt;
+  const double zuletzt = punkte.back().anzahl;
   std::vector<std::pair<double, double>> xy;
   for (const Messpunkt& p : punkte) {
-    if (p.zeit > 0) xy.emplace_back(p.anzahl, p.zeit);
+    // Processor time: a busy machine stretches the wall time of one point more than another's
+    // and would bend the fitted growth.
+    if (p.cpuZeit > 0) xy.emplace_back(p.anzahl, p.cpuZeit);
+  }
+  const auto k = Steigung(xy);
+  if (!k) {
+    return kosten.back() * Wachstumsverhaeltnis(VerfahrenVon(methode).wachstum, zuletzt, n);
   }
   // Below linear is measuring noise at tiny times; no sort grows that slowly.
-  const double k = std::max(1.0, Steigung(xy).value_or(2.0));
-  return kosten.back() * std::pow(static_cast<double>(n) / punkte.back().anzahl, k);
+  return kosten.back() * std::pow(static_cast<double>(n) / zuletzt, std::max(1.0, *k));
 }
 
 Messreihe::Messreihe(MessreiheAuftrag auftrag, Messwerk& werk, MessreiheBeobachter& beobachter)
@@ -184,6 +190,13 @@ void Messreihe::Ausfuehren() {
     beobachter_.PunktMelden(p);
     ++stand.erledigt;
   };
+  // Seconds a point of the method at n would take: from its own points, or before it has
+  // any from its calibration run carried along its known growth.
+  auto schaetzen = [&](Methode m, const Verlauf& v, int32_t n) -> std::optional<double> {
+    if (const auto s = Schaetzen(m, v.punkte, v.kosten, n)) return s;
+    if (!v.eichKosten) return std::nullopt;
+    return *v.eichKosten * Wachstumsverhaeltnis(VerfahrenVon(m).wachstum, kMessreiheEichAnzahl, n);
+  };
   // Seconds the rest of the series will take, once every method has a point.
   auto restSchaetzen = [&](size_t ab_groesse, size_t ab_methode) -> std::optional<double> {
     double rest = 0;
@@ -191,7 +204,7 @@ void Messreihe::Ausfuehren() {
       for (size_t i = g == ab_groesse ? ab_methode : 0; i < methoden.size(); ++i) {
         const Verlauf& v = verlauf[i];
         if (v.ausgelassen) continue;
-        const auto s = Schaetzen(v.punkte, v.kosten, anzahlen[g]);
+        const auto s = schaetzen(methoden[i], v, anzahlen[g]);
         if (!s) return std::nullopt;
         if (auftrag_.zeitlimit > 0 && *s > auftrag_.zeitlimit) continue;
         rest += *s;
@@ -207,7 +220,16 @@ void Messreihe::Ausfuehren() {
       if (Abgebrochen()) return;
       const Methode m = methoden[i];
       Verlauf& v = verlauf[i];
-      const auto schaetzung = Schaetzen(v.punkte, v.kosten, n);
+      if (v.punkte.empty() && !v.eichKosten && !v.ausgelassen && auftrag_.zeitlimit > 0 &&
+          n > kMessreiheEichAnzahl) {
+        // A first point far out would run unchecked (a quadratic method at 20 million runs for
+        // days): one run at a small size tells what the method costs on this machine.
+        if (Abgebrochen()) return;
+        frischeKopie(kMessreiheEichAnzahl);
+        const double t = werk_.Messen(m, feld.data(), kMessreiheEichAnzahl).cpu;
+        v.eichKosten = t * (wiederholungen + 1);
+      }
+      const auto schaetzung = schaetzen(m, v, n);
       if (!v.ausgelassen && schaetzung && auftrag_.zeitlimit > 0 &&
           *schaetzung > auftrag_.zeitlimit) {
         v.ausgelassen = true;
@@ -237,12 +259,12 @@ void Messreihe::Ausfuehren() {
         const Messwerk::Laufzeit t = werk_.Messen(m, feld.data(), n);
         wand.push_back(t.wand);
         cpu.push_back(t.cpu);
-        kosten += t.wand;
+        kosten += t.cpu;
       }
       if (Abgebrochen()) return;
       frischeKopie(n);
       Zaehlung zaehlung;
-      kosten += werk_.Zaehlen(m, feld.data(), n, zaehlung).wand;
+      kosten += werk_.Zaehlen(m, feld.data(), n, zaehlung).cpu;
 
       Messpunkt p;
       p.methode = m;

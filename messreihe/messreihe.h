@@ -25,12 +25,16 @@ const char* FuellungsName(Fuellung fuellung);  // "aufsteigend", "absteigend", "
 // values; random uniform in the range from z. f[0] and f[n+1] stay untouched.
 void Fuellen(Fuellung fuellung, uint16_t* f, int32_t n, Zufall& z);
 
+// A first point above this size is estimated, for the time limit, from one
+// run at this size before it is measured.
+inline constexpr int32_t kMessreiheEichAnzahl = 10'000;
+
 struct MessreiheAuftrag {
   std::vector<Methode> methoden;  // in this order at every size
   Fuellung fuellung = Fuellung::Zufaellig;
   std::vector<int32_t> anzahlen;  // ascending, 1 .. kMessreiheHoechstAnzahl
   int wiederholungen = 3;         // timed runs per point; the median counts
-  double zeitlimit = 60;          // seconds a point may take; 0: no limit
+  double zeitlimit = 60;          // processor seconds a point may take; 0: no limit
   uint64_t saat = 0;              // seeds the random fill once per series
 };
 
@@ -108,16 +112,21 @@ class Messreihe {
   const std::vector<Messpunkt>& Punkte() const { return punkte_; }
 
   // Seconds a point of the method at n would take, from its points so far:
-  // the last point's cost carried on along the fitted growth, at least linear;
-  // from a single point the simple methods' quadratic growth is assumed.
-  // Empty while the method has no point.
-  static std::optional<double> Schaetzen(const std::vector<Messpunkt>& punkte,
+  // the last point's cost carried on along the growth fitted to their CPU
+  // times, at least linear; from a single point along the method's known
+  // growth. Empty while the method has no point.
+  static std::optional<double> Schaetzen(Methode methode, const std::vector<Messpunkt>& punkte,
                                          const std::vector<double>& kosten, int32_t n);
 
  private:
   struct Verlauf {
     std::vector<Messpunkt> punkte;  // measured points of one method
-    std::vector<double> kosten;     // seconds each of them took, all runs together
+    // Processor seconds each of them took, all runs together: what a point costs whatever
+    // else the machine is busy with, so that a loaded machine does not leave points out.
+    std::vector<double> kosten;
+    // Processor seconds all runs of a point at kMessreiheEichAnzahl take, from one
+    // calibration run.
+    std::optional<double> eichKosten;
     bool ausgelassen = false;
   };
 

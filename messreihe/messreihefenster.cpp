@@ -313,16 +313,28 @@ void TFormMessreihe::EinstellungenLaden() {
    : fuellung == QLatin1String("absteigend") ? RadioButtonAbsteigend
                                              : RadioButtonZufaellig)
       ->setChecked(true);
-  SpinBoxVon->setValue(einstellungen.value(QStringLiteral("Von"), 10000).toInt());
-  SpinBoxBis->setValue(einstellungen.value(QStringLiteral("Bis"), 320000).toInt());
-  SpinBoxFaktor->setValue(einstellungen.value(QStringLiteral("Faktor"), 2.0).toDouble());
-  SpinBoxSchritt->setValue(einstellungen.value(QStringLiteral("Schritt"), 10000).toInt());
+  // A value that is no number or lies outside the field's range (an edited or damaged file)
+  // gives the default, not the nearest end of the range.
+  auto ganz = [&](const char* schluessel, QSpinBox* feld, int vorgabe) {
+    bool zahl = false;
+    const int wert = einstellungen.value(QLatin1String(schluessel), vorgabe).toInt(&zahl);
+    feld->setValue(zahl && wert >= feld->minimum() && wert <= feld->maximum() ? wert : vorgabe);
+  };
+  ganz("Von", SpinBoxVon, 10000);
+  ganz("Bis", SpinBoxBis, 320000);
+  ganz("Schritt", SpinBoxSchritt, 10000);
+  ganz("Wiederholungen", SpinBoxWiederholungen, 3);
+  ganz("Zeitlimit", SpinBoxZeitlimit, 60);
+  bool zahl = false;
+  const double faktor = einstellungen.value(QStringLiteral("Faktor"), 2.0).toDouble(&zahl);
+  SpinBoxFaktor->setValue(
+      zahl && faktor >= SpinBoxFaktor->minimum() && faktor <= SpinBoxFaktor->maximum() ? faktor
+                                                                                       : 2.0);
   const bool mitSchritt = einstellungen.value(QStringLiteral("MitSchritt"), false).toBool();
   (mitSchritt ? RadioButtonSchritt : RadioButtonFaktor)->setChecked(true);
-  SpinBoxWiederholungen->setValue(einstellungen.value(QStringLiteral("Wiederholungen"), 3).toInt());
-  SpinBoxZeitlimit->setValue(einstellungen.value(QStringLiteral("Zeitlimit"), 60).toInt());
-  ComboBoxDarstellung->setCurrentIndex(
-      std::clamp(einstellungen.value(QStringLiteral("Darstellung"), 0).toInt(), 0, 2));
+  const int darstellung = einstellungen.value(QStringLiteral("Darstellung"), 0).toInt(&zahl);
+  ComboBoxDarstellung->setCurrentIndex(zahl && darstellung >= 0 && darstellung <= 2 ? darstellung
+                                                                                    : 0);
 }
 
 void TFormMessreihe::EinstellungenSichern() const {
@@ -404,6 +416,20 @@ void TFormMessreihe::StartenClick() {
     ZeigeMeldung(MeldungsArt::Information, QStringLiteral("Informationen"), kVergleichLaeuft, this);
     return;
   }
+  // Until the worker runs, any error gives the lock back and leaves the window as it was;
+  // the handler's edge then reports it.
+  struct Rueckgabe {
+    TFormMessreihe* fenster;
+    bool laeuft = false;
+    ~Rueckgabe() {
+      if (laeuft) return;
+      fenster->reihe_.reset();
+      fenster->sperre_.Freigeben(Messsperre::Halter::Messreihe);
+      fenster->ProgressBarFortschritt->setFormat(QString());
+      fenster->LabelStatus->clear();
+      fenster->Bedienbar(true);
+    }
+  } rueckgabe{this};
   EinstellungenSichern();
 
   MessreiheAuftrag auftrag;
@@ -431,7 +457,7 @@ void TFormMessreihe::StartenClick() {
     werk = kernWerk_.get();
   }
   reihe_ = std::make_unique<Messreihe>(std::move(auftrag), *werk, *beobachter_);
-  arbeiter_ = std::thread([this] {
+  std::function<void()> arbeit = [this] {
     // An error must not end the program from this thread: the window reports it.
     QString fehler;
     try {
@@ -442,7 +468,9 @@ void TFormMessreihe::StartenClick() {
     const bool abgebrochen = reihe_->Abgebrochen() || !fehler.isEmpty();
     QMetaObject::invokeMethod(
         this, [this, abgebrochen, fehler] { Beendet(abgebrochen, fehler); }, Qt::QueuedConnection);
-  });
+  };
+  arbeiter_ = threadStarter_ ? threadStarter_(std::move(arbeit)) : std::thread(std::move(arbeit));
+  rueckgabe.laeuft = true;
   Bedienbar(false);
 }
 
@@ -460,11 +488,12 @@ void TFormMessreihe::Beendet(bool abgebrochen, const QString& fehler) {
   sperre_.Freigeben(Messsperre::Halter::Messreihe);
   Bedienbar(true);
   if (!fehler.isEmpty()) ZeigeMeldung(MeldungsArt::Fehler, QStringLiteral("Fehler"), fehler, this);
+  // The rest still to come has no meaning once the series has ended.
+  ProgressBarFortschritt->setFormat(QStringLiteral("%p %"));
   if (abgebrochen) {
     LabelStatus->setText(QStringLiteral("Abgebrochen nach %1 Messpunkten.").arg(punkte_.size()));
   } else {
     ProgressBarFortschritt->setValue(ProgressBarFortschritt->maximum());
-    ProgressBarFortschritt->setFormat(QStringLiteral("%p %"));
     LabelStatus->setText(QStringLiteral("Die Messreihe ist fertig."));
   }
   emit ReiheBeendet();
@@ -529,19 +558,40 @@ void TFormMessreihe::DiagrammNeu() {
   }
 }
 
+QString TFormMessreihe::DateiWaehlen(const QString& titel, const QString& vorschlag,
+                                     const QList<std::pair<QString, QString>>& arten,
+                                     int& gewaehlt) {
+  QStringList filter;
+  for (const auto& [name, endung] : arten) filter << name;
+  QFileDialog dialog(this, titel, QString(), filter.join(QStringLiteral(";;")));
+  dialog.setObjectName(QStringLiteral("DateiDialog"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  // The dialog adds the ending itself, before it asks whether an existing file may be replaced:
+  // added afterwards, "messreihe" would overwrite messreihe.csv unasked.
+  dialog.setDefaultSuffix(arten.front().second);
+  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& name) {
+    const qsizetype i = filter.indexOf(name);
+    if (i >= 0) dialog.setDefaultSuffix(arten[i].second);
+  });
+  dialog.selectFile(vorschlag);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  gewaehlt = std::max<int>(0, static_cast<int>(filter.indexOf(dialog.selectedNameFilter())));
+  return dialog.selectedFiles().constFirst();
+}
+
 void TFormMessreihe::CsvSpeichernClick(const QString& vorgabe) {
   QString datei = vorgabe;
   CsvFormat format = CsvFormat::De;
   if (datei.isEmpty()) {
-    const QString deutsch = QStringLiteral("CSV für deutsche Tabellenkalkulation (*.csv)");
-    const QString englisch = QStringLiteral("CSV mit Komma und Dezimalpunkt (*.csv)");
-    QString filter = deutsch;
-    datei = QFileDialog::getSaveFileName(this, QStringLiteral("Als CSV speichern"),
-                                         QStringLiteral("messreihe.csv"),
-                                         deutsch + QStringLiteral(";;") + englisch, &filter);
+    int art = 0;
+    datei = DateiWaehlen(
+        QStringLiteral("Als CSV speichern"), QStringLiteral("messreihe.csv"),
+        {{QStringLiteral("CSV für deutsche Tabellenkalkulation (*.csv)"), QStringLiteral("csv")},
+         {QStringLiteral("CSV mit Komma und Dezimalpunkt (*.csv)"), QStringLiteral("csv")}},
+        art);
     if (datei.isEmpty()) return;
-    if (QFileInfo(datei).suffix().isEmpty()) datei += QStringLiteral(".csv");
-    if (filter == englisch) format = CsvFormat::En;
+    if (art == 1) format = CsvFormat::En;
   }
   QString fehler;
   if (!TextSpeichern(CsvText(punkte_, format), datei, fehler)) {
@@ -554,16 +604,12 @@ void TFormMessreihe::CsvSpeichernClick(const QString& vorgabe) {
 void TFormMessreihe::DiagrammSpeichernClick(const QString& vorgabe) {
   QString datei = vorgabe;
   if (datei.isEmpty()) {
-    const QString png = QStringLiteral("PNG-Bild (*.png)");
-    const QString svg = QStringLiteral("SVG-Grafik (*.svg)");
-    QString filter = png;
-    datei = QFileDialog::getSaveFileName(this, QStringLiteral("Diagramm speichern"),
-                                         QStringLiteral("messreihe.png"),
-                                         png + QStringLiteral(";;") + svg, &filter);
+    int art = 0;
+    datei = DateiWaehlen(QStringLiteral("Diagramm speichern"), QStringLiteral("messreihe.png"),
+                         {{QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("png")},
+                          {QStringLiteral("SVG-Grafik (*.svg)"), QStringLiteral("svg")}},
+                         art);
     if (datei.isEmpty()) return;
-    if (QFileInfo(datei).suffix().isEmpty()) {
-      datei += filter == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
-    }
   }
   QString fehler;
   if (!DiagrammSpeichern(punkte_, methoden_, Darstellung(), datei, QSize(1000, 700), fehler)) {

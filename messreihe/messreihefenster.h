@@ -2,10 +2,13 @@
 // The window "Messreihe": choices, a chart that grows point by point, a table
 // of every point, CSV and chart export. The series runs on a worker thread;
 // the window only shows what the model reports.
+#include <QList>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "messreihe/messreihe.h"
@@ -38,6 +41,10 @@ class TFormMessreihe : public QWidget {
 
   // Tests put in made-up times; the window does not own it. Null: the real cores.
   void MesswerkSetzen(Messwerk* werk) { werkVonAussen_ = werk; }
+  // How the worker thread is started; tests put in one that fails as the system may
+  // (no threads left). Empty: std::thread.
+  using ThreadStarter = std::function<std::thread(std::function<void()>)>;
+  void ThreadStarterSetzen(ThreadStarter starter) { threadStarter_ = std::move(starter); }
   bool Laeuft() const { return arbeiter_.joinable(); }
   const std::vector<Messpunkt>& Punkte() const { return punkte_; }
 
@@ -92,6 +99,10 @@ class TFormMessreihe : public QWidget {
   std::vector<Methode> GewaehlteVerfahren() const;
   Messgroesse Darstellung() const;
   void DiagrammNeu();
+  // The save dialog; arten: each filter's text and ending. Empty when cancelled, else the file
+  // with its ending, gewaehlt the filter's place in arten.
+  QString DateiWaehlen(const QString& titel, const QString& vorschlag,
+                       const QList<std::pair<QString, QString>>& arten, int& gewaehlt);
   void StandZeigen(const MessreiheStand& stand);
   void PunktZeigen(const Messpunkt& punkt);
   // fehler: why the series stopped early, empty when it did not fail.
@@ -99,6 +110,7 @@ class TFormMessreihe : public QWidget {
 
   Messsperre& sperre_;
   Messwerk* werkVonAussen_ = nullptr;
+  ThreadStarter threadStarter_;
   std::unique_ptr<KernMesswerk> kernWerk_;
   std::unique_ptr<Beobachter> beobachter_;
   std::unique_ptr<Messreihe> reihe_;

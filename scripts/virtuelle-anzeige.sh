@@ -4,11 +4,13 @@
 # script exits. Fails with a message when either does not come up.
 # ANZEIGE_GROESSE (WIDTHxHEIGHT, default 1280x800) sets the screen's size.
 anzeige_pids=()
+anzeige_ordner=()
 anzeige_beenden() {
   # Last started first: the programs before the display they draw on.
   local i
   for ((i = ${#anzeige_pids[@]} - 1; i >= 0; i--)); do kill "${anzeige_pids[i]}" 2>/dev/null || true; done
   wait "${anzeige_pids[@]}" 2>/dev/null || true
+  if [ ${#anzeige_ordner[@]} -gt 0 ]; then rm -rf "${anzeige_ordner[@]}"; fi
 }
 
 anzeige_starten() {
@@ -36,8 +38,17 @@ anzeige_starten() {
   fi
   export DISPLAY=":$nummer"
   if [ "${1:-}" = mit-fenstermanager ]; then
-    local openbox
-    openbox >/dev/null 2>&1 &
+    # openbox keeps its first-start files (a log, a sessions folder) in a home of its own: not
+    # the user's, and not shared with a second display started beside this one. No session
+    # manager of a desktop the script may run in is joined. What openbox says goes to a file
+    # that is shown when it does not come up.
+    local openbox obheim obmeldung
+    obheim=$(mktemp -d "${TMPDIR:-/tmp}/velmora-openbox.XXXXXX")
+    obmeldung="$obheim/meldungen"
+    anzeige_ordner+=("$obheim")
+    env -u SESSION_MANAGER HOME="$obheim" XDG_CONFIG_HOME="$obheim/config" \
+      XDG_CACHE_HOME="$obheim/cache" XDG_DATA_HOME="$obheim/data" \
+      openbox --sm-disable >"$obmeldung" 2>&1 &
     openbox=$!
     anzeige_pids+=("$openbox")
     # Ready once it has announced itself on the root window.
@@ -52,6 +63,20 @@ anzeige_starten() {
     done
     if [ -z "$bereit" ] || ! kill -0 "$openbox" 2>/dev/null; then
       echo "openbox did not start on display $DISPLAY." >&2
+      if kill -0 "$openbox" 2>/dev/null; then
+        echo "It runs but has not announced itself after 20 s." >&2
+      else
+        local status=0
+        wait "$openbox" || status=$?
+        echo "It ended with status $status." >&2
+      fi
+      kill -0 "$xvfb" 2>/dev/null || echo "Xvfb on $DISPLAY has ended as well." >&2
+      if [ -s "$obmeldung" ]; then
+        echo "What openbox said:" >&2
+        sed 's/^/  /' "$obmeldung" >&2
+      else
+        echo "openbox said nothing." >&2
+      fi
       return 1
     fi
   fi

@@ -12,7 +12,7 @@ done
 meldung=$(mktemp)
 Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$meldung" >/dev/null 2>&1 &
 fremd=$!
-trap 'kill "$fremd" 2>/dev/null; rm -f "$meldung"' EXIT
+trap 'kill "$fremd" 2>/dev/null; wait "$fremd" 2>/dev/null; rm -f "$meldung"' EXIT
 for _ in $(seq 200); do [ "$(wc -l <"$meldung")" -gt 0 ] && break; sleep 0.1; done
 read -r belegt <"$meldung"
 # Out of sight: only the abstract socket is left to show the number is taken.
@@ -21,7 +21,9 @@ rm -f "/tmp/.X${belegt}-lock" "/tmp/.X11-unix/X${belegt}"
 unset DISPLAY
 . "$skripte/virtuelle-anzeige.sh"
 anzeige_starten
-trap 'anzeige_beenden; kill "$fremd" 2>/dev/null; rm -f "$meldung"' EXIT
+# The other server is waited for: ending, it removes the lock file and socket of its number,
+# which must not hit a display that the next test starts.
+trap 'anzeige_beenden; kill "$fremd" 2>/dev/null; wait "$fremd" 2>/dev/null; rm -f "$meldung"' EXIT
 [ "$DISPLAY" != ":$belegt" ] || { echo "FAILED: took display :$belegt, which another server holds"; exit 1; }
 bildschirm=$(xdpyinfo)
 grep -q 'dimensions: *1280x800 pixels' <<<"$bildschirm" ||

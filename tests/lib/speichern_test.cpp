@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/lib/hilfen.h"
+#include "lib/fehler.h"
 #include "lib/lifoclss.h"
 
 #if defined(__unix__) || defined(__APPLE__)
@@ -380,6 +381,36 @@ TEST_F(SpeichernDeathTest, StopLaesstNurDieAlteDateiZurueck) {
     EXPECT_EQ(AlleDateien(verzeichnis), f.vorher);
     for (const auto& name : f.vorher) EXPECT_EQ(Lesen(Pfad(name)), kAlt) << name;
   }
+}
+
+// A save written in place (no free inode for a new file beside it) on a disk without room for
+// the new stack fails before the first old byte is overwritten: the old file stays whole. A stack
+// that fits is still saved there. Needs a small file system of its own:
+// tests/kleiner_datentraeger.sh runs this on a 64 KiB tmpfs with room for one file.
+class VollerDatentraeger : public DateiTest {};
+
+TEST_F(VollerDatentraeger, DieAlteDateiBleibtGanz) {
+  const char* ort = std::getenv("VELMORA_KLEINER_DATENTRAEGER");
+  if (!ort) GTEST_SKIP() << "needs a small file system of its own (tests/kleiner_datentraeger.sh)";
+  const std::string pfad = (fs::path(ort) / "s.lifo").string();
+  Bytes alt(20 * 1024);
+  for (std::size_t i = 0; i < alt.size(); ++i) alt[i] = static_cast<uint8_t>(i * 7);
+  Schreiben(pfad, alt);
+  ASSERT_EQ(Lesen(pfad), alt);
+
+  auto gross = TLifo::Create();
+  gross->push(TString::Create(std::string(200 * 1024, 'x')));
+  EXPECT_THROW(gross->save(pfad), SchreibFehler);
+  EXPECT_TRUE(Lesen(pfad) == alt) << "the old file was overwritten";
+  EXPECT_EQ(AlleDateien(ort), std::vector<std::string>{"s.lifo"});
+
+  // 40 KiB fit: saved in place, the same bytes as a save elsewhere.
+  auto passend = TLifo::Create();
+  passend->push(TString::Create(std::string(40 * 1024, 'y')));
+  passend->save(pfad);
+  passend->save(Pfad("vergleich.lifo"));
+  EXPECT_TRUE(Lesen(pfad) == Lesen(Pfad("vergleich.lifo")));
+  fs::remove(pfad);
 }
 
 }  // namespace

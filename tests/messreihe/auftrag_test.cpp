@@ -20,6 +20,11 @@ TEST(AnzahlenBildenTest, FactorsAndStepsFromVonToBis) {
       {1000, 5000, 2, 1000, {1000, 2000, 3000, 4000, 5000}},
       {7, 7, 2, 0, {7}},
       {19000000, 20000000, 3, 0, {19000000}},
+      // Steps beyond the 64-bit range end the series; they never fall back to steps of one.
+      {1000, 20000000, 1e18, 0, {1000}},
+      {3, 20000000, 1e10, 0, {3}},
+      {1, 20000000, 1e300, 0, {1}},
+      {2, 20000000, 4611686018427387904.0, 0, {2}},
   };
   for (const Fall& f : faelle) {
     std::string fehler = "alt";

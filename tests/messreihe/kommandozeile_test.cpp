@@ -1,13 +1,21 @@
 // velmora-messreihe run as a user runs it: what it writes, where, and how it ends.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStorageInfo>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <csignal>
+#include <cstdlib>
+#include <functional>
+#include <tuple>
+
+#include <grp.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,9 +34,11 @@ QProcessEnvironment OhneAnzeige() {
   return umgebung;
 }
 
-Ergebnis Aufrufen(const QStringList& argumente) {
+Ergebnis Aufrufen(const QStringList& argumente, const QProcessEnvironment& umgebung = OhneAnzeige(),
+                  const std::function<void()>& imKind = {}) {
   QProcess prozess;
-  prozess.setProcessEnvironment(OhneAnzeige());
+  prozess.setProcessEnvironment(umgebung);
+  if (imKind) prozess.setChildProcessModifier(imKind);
   prozess.start(QStringLiteral(VELMORA_MESSREIHE), argumente);
   Ergebnis e;
   if (!prozess.waitForFinished(120000)) {
@@ -164,6 +174,79 @@ TEST(KommandozeileTest, BadArgumentsGetAGermanMessageAndStatus2) {
   }
 }
 
+// A factor whose next size lies beyond every integer gives the first size alone, at once.
+TEST(KommandozeileTest, AHugeFactorEndsTheSeriesAfterItsFirstSize) {
+  const Ergebnis e = Aufrufen({"--verfahren", "quick", "--von", "1000", "--bis", "20000000",
+                               "--faktor", "1000000000000000000", "--format", "en"});
+  ASSERT_EQ(e.status, 0) << e.fehler.toStdString();
+  const auto zeilen = CsvLesen(e.aus, ',', false);
+  ASSERT_EQ(zeilen.size(), 2u);
+  EXPECT_EQ(zeilen[1][1], "1000");
+}
+
+// The command line needs no display and never connects to one, also when the environment names
+// one that is not there (dead ssh forwarding, sudo in a desktop terminal, cron).
+TEST(KommandozeileTest, ADisplayThatIsNotThereDoesNotMatter) {
+  QTemporaryDir ordner;
+  for (const char* plattform : {"", "xcb"}) {
+    SCOPED_TRACE(plattform);
+    QProcessEnvironment umgebung = OhneAnzeige();
+    umgebung.insert(QStringLiteral("DISPLAY"), QStringLiteral(":99"));
+    if (*plattform)
+      umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(plattform));
+    const QString png = ordner.filePath(QStringLiteral("d.png"));
+    const Ergebnis e =
+        Aufrufen({"--verfahren", "quick", "--anzahl", "100,200", "--diagramm", png}, umgebung);
+    EXPECT_EQ(e.status, 0) << e.fehler.toStdString();
+    QImage bild;
+    EXPECT_TRUE(bild.load(png));
+    QFile::remove(png);
+  }
+}
+
+// An existing file that may be written, in a folder that may not: saved in place after the
+// series, as the check before it promised.
+TEST(KommandozeileTest, AnExistingFileInAFolderThatCannotBeWrittenIsSavedInPlace) {
+  QTemporaryDir ordner;
+  const QString fest = ordner.filePath(QStringLiteral("fest"));
+  ASSERT_TRUE(QDir().mkdir(fest));
+  const QString csv = fest + QStringLiteral("/reihe.csv");
+  const QString png = fest + QStringLiteral("/reihe.png");
+  for (const QString& pfad : {csv, png}) {
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(QByteArray(100000, 'x'));  // longer than what replaces it
+  }
+  const bool root = ::geteuid() == 0;
+  // Root may write anywhere; the program then runs as nobody, who owns the files.
+  for (const QString& pfad : {csv, png}) {
+    QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
+                                    QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup);
+  }
+  QFile::setPermissions(ordner.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                           QFile::ReadOther | QFile::ExeOther);
+  QFile::setPermissions(fest,
+                        QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+  const Ergebnis e =
+      Aufrufen({"--verfahren", "quick", "--anzahl", "100,200", "--csv", csv, "--diagramm", png},
+               OhneAnzeige(), [root] {
+                 if (root && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 ||
+                              ::setuid(65534) != 0)) {
+                   ::_exit(99);
+                 }
+               });
+  QFile::setPermissions(fest, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  ASSERT_NE(e.status, 99) << "cannot become nobody";
+  ASSERT_EQ(e.status, 0) << e.fehler.toStdString();
+  QFile datei(csv);
+  ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+  const auto zeilen = CsvLesen(datei.readAll(), ';', true);
+  EXPECT_EQ(zeilen.size(), 3u);
+  QImage bild;
+  EXPECT_TRUE(bild.load(png));
+  EXPECT_EQ(QDir(fest).entryList(QDir::Files).size(), 2);
+}
+
 TEST(KommandozeileTest, AnUnwritableFileIsFoundBeforeMeasuring) {
   QTemporaryDir ordner;
   const Ergebnis e =
@@ -190,30 +273,123 @@ TEST(KommandozeileTest, HelpAndVersionInGerman) {
       << version.aus.toStdString();
 }
 
-TEST(KommandozeileTest, CtrlCWritesWhatWasMeasuredSoFar) {
-  QProcess prozess;
-  prozess.setProcessEnvironment(OhneAnzeige());
-  // A small point first, then large ones that take a while.
-  prozess.start(QStringLiteral(VELMORA_MESSREIHE),
-                {"--verfahren", "heap", "--anzahl", "1000,4000000,8000000,16000000", "--zeitlimit",
-                 "0", "--format", "en"});
-  ASSERT_TRUE(prozess.waitForStarted());
-  prozess.setReadChannel(QProcess::StandardError);
-  QByteArray fehler;
-  while (!fehler.contains('\n')) {
-    ASSERT_TRUE(prozess.waitForReadyRead(30000));
+// Ctrl+C, `timeout` and a closed terminal all keep what was measured, and the status says which.
+TEST(KommandozeileTest, StopSignalsWriteWhatWasMeasuredSoFar) {
+  struct Fall {
+    int signal;
+    int status;
+    const char* meldung;
+  };
+  for (const Fall& f :
+       {Fall{SIGINT, 130, "Strg+C"}, Fall{SIGTERM, 143, "Signal"}, Fall{SIGHUP, 129, "Signal"}}) {
+    SCOPED_TRACE(f.status);
+    QProcess prozess;
+    prozess.setProcessEnvironment(OhneAnzeige());
+    // A small point first, then large ones that take a while.
+    prozess.start(QStringLiteral(VELMORA_MESSREIHE),
+                  {"--verfahren", "heap", "--anzahl", "1000,4000000,8000000,16000000",
+                   "--zeitlimit", "0", "--format", "en"});
+    ASSERT_TRUE(prozess.waitForStarted());
+    prozess.setReadChannel(QProcess::StandardError);
+    QByteArray fehler;
+    while (!fehler.contains('\n')) {
+      ASSERT_TRUE(prozess.waitForReadyRead(30000));
+      fehler += prozess.readAllStandardError();
+    }
+    ::kill(static_cast<pid_t>(prozess.processId()), f.signal);
+    ASSERT_TRUE(prozess.waitForFinished(60000));
+    EXPECT_EQ(prozess.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(prozess.exitCode(), f.status);
     fehler += prozess.readAllStandardError();
+    EXPECT_TRUE(fehler.contains("Abbruch")) << fehler.toStdString();
+    EXPECT_TRUE(fehler.contains(f.meldung)) << fehler.toStdString();
+    const auto zeilen = CsvLesen(prozess.readAllStandardOutput(), ',', false);
+    ASSERT_GE(zeilen.size(), 2u);
+    ASSERT_LT(zeilen.size(), 5u);
+    EXPECT_EQ(zeilen[1][1], "1000");
   }
-  ::kill(static_cast<pid_t>(prozess.processId()), SIGINT);
-  ASSERT_TRUE(prozess.waitForFinished(60000));
-  EXPECT_EQ(prozess.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(prozess.exitCode(), 130);
-  fehler += prozess.readAllStandardError();
-  EXPECT_TRUE(fehler.contains("Abbruch")) << fehler.toStdString();
-  const auto zeilen = CsvLesen(prozess.readAllStandardOutput(), ',', false);
-  ASSERT_GE(zeilen.size(), 2u);
-  ASSERT_LT(zeilen.size(), 5u);
-  EXPECT_EQ(zeilen[1][1], "1000");
+}
+
+// A full disk: the chart and the CSV report it in words, exit with status 1, and leave the files
+// that were there whole; with no free inode they are written in place, where they fit. Needs a
+// small file system of its own: tests/kleiner_datentraeger.sh runs this on a small tmpfs.
+TEST(KleinerDatentraeger, AFullDiskIsReportedAndTheOldFilesStayWhole) {
+  const char* ort = std::getenv("VELMORA_KLEINER_DATENTRAEGER");
+  if (!ort) GTEST_SKIP() << "needs a small file system of its own (tests/kleiner_datentraeger.sh)";
+  const QDir platz(QString::fromLocal8Bit(ort));
+  const QStringList reihe = {"--verfahren", "bubble,quick",     "--anzahl",
+                             "100,200,400", "--wiederholungen", "1"};
+  const QString svg = platz.filePath(QStringLiteral("d.svg"));
+  const QString png = platz.filePath(QStringLiteral("d.png"));
+  const QString csv = platz.filePath(QStringLiteral("r.csv"));
+  Ergebnis e = Aufrufen(reihe + QStringList{"--csv", csv, "--diagramm", svg});
+  ASSERT_EQ(e.status, 0) << e.fehler.toStdString();
+  e = Aufrufen(reihe + QStringList{"--diagramm", png});
+  ASSERT_EQ(e.status, 0) << e.fehler.toStdString();
+  auto inhalt = [](const QString& pfad) {
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+  };
+  const QByteArray altSvg = inhalt(svg), altPng = inhalt(png), altCsv = inhalt(csv);
+  ASSERT_FALSE(altSvg.isEmpty());
+  ASSERT_FALSE(altPng.isEmpty());
+
+  // What is left of the disk: a file that takes all its room but `frei` bytes.
+  QFile fueller(platz.filePath(QStringLiteral("fueller")));
+  ASSERT_TRUE(fueller.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+  auto fuellen = [&](qint64 frei) {
+    ASSERT_TRUE(fueller.resize(0));
+    ASSERT_TRUE(fueller.seek(0));
+    const QByteArray block(4096, 'f');
+    while (QStorageInfo(platz).bytesAvailable() > frei && fueller.write(block) == block.size()) {
+    }
+  };
+  auto dateien = [&] { return platz.entryList(QDir::Files | QDir::Hidden, QDir::Name); };
+  const QStringList vorher = {"d.png", "d.svg", "fueller", "r.csv"};
+
+  // 1. Room for a new file beside each target, not for its bytes.
+  fuellen(0);
+  for (const auto& [argumente, pfad, alt] :
+       {std::tuple{QStringList{"--diagramm", svg}, svg, altSvg},
+        std::tuple{QStringList{"--diagramm", png}, png, altPng},
+        std::tuple{QStringList{"--csv", csv}, csv, altCsv}}) {
+    SCOPED_TRACE(pfad.toStdString());
+    // A longer series, so that each file needs more than the room that is left.
+    e = Aufrufen(QStringList{"--verfahren", "alle", "--anzahl", "100,200,400,800,1600",
+                             "--wiederholungen", "1"} +
+                 argumente);
+    EXPECT_EQ(e.status, 1) << e.fehler.toStdString();
+    EXPECT_TRUE(e.fehler.contains("kein Platz mehr auf dem Datenträger")) << e.fehler.toStdString();
+    EXPECT_EQ(inhalt(pfad), alt);
+    EXPECT_EQ(dateien(), vorher);
+  }
+
+  // 2. No free inode: no new file can be made, so the files are written in place.
+  QStringList leere;
+  for (int i = 0;; ++i) {
+    QFile leer(platz.filePath(QStringLiteral("leer%1").arg(i)));
+    if (!leer.open(QIODevice::WriteOnly)) break;
+    leere << leer.fileName();
+    ASSERT_LT(i, 10000);
+  }
+  fueller.resize(0);
+  e = Aufrufen(reihe + QStringList{"--csv", csv, "--diagramm", svg});
+  EXPECT_EQ(e.status, 0) << e.fehler.toStdString();
+  EXPECT_TRUE(QSvgRenderer(svg).isValid());
+  EXPECT_TRUE(inhalt(csv).startsWith("\xEF\xBB\xBFVerfahren;"));
+  const QByteArray amOrt = inhalt(svg);
+
+  // 3. No free inode and no room for the longer chart: the old one stays whole.
+  fuellen(0);
+  e = Aufrufen(QStringList{"--verfahren", "alle", "--anzahl", "100,200,400,800,1600",
+                           "--wiederholungen", "1", "--diagramm", svg});
+  EXPECT_EQ(e.status, 1) << e.fehler.toStdString();
+  EXPECT_TRUE(e.fehler.contains("kein Platz mehr auf dem Datenträger")) << e.fehler.toStdString();
+  EXPECT_EQ(inhalt(svg), amOrt);
+
+  fueller.remove();
+  for (const QString& pfad : leere) QFile::remove(pfad);
+  for (const QString& pfad : {svg, png, csv}) QFile::remove(pfad);
 }
 
 }  // namespace

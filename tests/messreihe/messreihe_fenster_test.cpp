@@ -9,7 +9,10 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
@@ -17,6 +20,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,6 +35,12 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <system_error>
+#include <thread>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/stat.h>
+#endif
 
 #include "vergleich/main1.h"
 #include "oberflaeche/meldung.h"
@@ -106,6 +116,16 @@ class MessreiheFensterTest : public ::testing::Test {
   }
 
   void Starten() { QTest::mouseClick(fenster->BitBtnStarten, Qt::LeftButton); }
+
+  // The small series measured to its end, with made-up times.
+  void FertigeReihe() {
+    fenster->MesswerkSetzen(&werk);
+    werk.Freigeben(-1);
+    KleineReihe();
+    QSignalSpy beendet(fenster.get(), &TFormMessreihe::ReiheBeendet);
+    Starten();
+    ASSERT_TRUE(beendet.count() == 1 || beendet.wait(10000));
+  }
 
   int Punkte(const QString& methode) const {
     for (QAbstractSeries* s : fenster->Diagramm->series()) {
@@ -186,6 +206,24 @@ TEST_F(MessreiheFensterTest, PointsAppearOneByOneAndAnAbortKeepsThem) {
   EXPECT_EQ(sperre.Belegt(), Messsperre::Halter::Keiner);
 }
 
+// The rest still to come is shown while the series runs and goes with its end.
+TEST_F(MessreiheFensterTest, TheEstimatedRestGoesWhenTheSeriesEnds) {
+  fenster->MesswerkSetzen(&werk);
+  KleineReihe();
+  QSignalSpy beendet(fenster.get(), &TFormMessreihe::ReiheBeendet);
+  Starten();
+  werk.Freigeben(4);  // a point of each method: now the rest can be estimated
+  QTRY_VERIFY_WITH_TIMEOUT(fenster->LabelStatus->text().contains("400"), 10000);
+  EXPECT_TRUE(fenster->ProgressBarFortschritt->format().contains("noch etwa"))
+      << fenster->ProgressBarFortschritt->format().toStdString();
+  QTest::mouseClick(fenster->BitBtnAbbrechen, Qt::LeftButton);
+  werk.Freigeben(1);
+  ASSERT_TRUE(beendet.wait(10000));
+  EXPECT_FALSE(fenster->ProgressBarFortschritt->format().contains("noch"))
+      << fenster->ProgressBarFortschritt->format().toStdString();
+  EXPECT_FALSE(fenster->ProgressBarFortschritt->text().contains("noch"));
+}
+
 TEST_F(MessreiheFensterTest, ClosingTheWindowStopsItsSeries) {
   fenster->MesswerkSetzen(&werk);
   KleineReihe();
@@ -257,6 +295,151 @@ TEST_F(MessreiheFensterTest, BothExportsWriteFilesThatLoad) {
   ASSERT_EQ(meldungen.size(), 2);
   EXPECT_TRUE(meldungen[0].contains("lässt sich nicht schreiben"));
   EXPECT_TRUE(meldungen[1].contains(".png- oder .svg-Datei"));
+}
+
+// A name typed without its ending means the file with it: the dialog asks before that file is
+// replaced, and the chart's dialog adds the ending of the chosen kind.
+TEST_F(MessreiheFensterTest, ANameWithoutEndingDoesNotReplaceAnExistingFileUnasked) {
+  ASSERT_NO_FATAL_FAILURE(FertigeReihe());
+
+  QTemporaryDir ordner;
+  struct Fall {
+    QPushButton* knopf;
+    const char* vorhanden;  // the file that must not be replaced unasked
+    int filter;             // the kind chosen in the dialog
+    const char* neu;        // saved afterwards under a new name without ending
+  };
+  for (const Fall& f : {Fall{fenster->BitBtnCsv, "alt.csv", 0, "neu.csv"},
+                        Fall{fenster->BitBtnDiagramm, "alt.svg", 1, "neu.svg"}}) {
+    SCOPED_TRACE(f.vorhanden);
+    const QString alt = ordner.filePath(QString::fromLatin1(f.vorhanden));
+    {
+      QFile datei(alt);
+      ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+      datei.write("alt");
+    }
+    const QString stamm = QFileInfo(alt).completeBaseName();
+    const QString neuStamm = QFileInfo(QString::fromLatin1(f.neu)).completeBaseName();
+    // The dialog is driven as a user drives it: a kind chosen, a name typed, Enter pressed.
+    int schritt = 0;
+    bool gefragt = false;
+    QTimer fahrer;
+    QObject::connect(&fahrer, &QTimer::timeout, [&] {
+      QWidget* oben = QApplication::activeModalWidget();
+      if (auto* frage = qobject_cast<QMessageBox*>(oben)) {
+        gefragt = true;
+        frage->button(QMessageBox::No)->click();
+        return;
+      }
+      auto* dialog = qobject_cast<QFileDialog*>(oben);
+      if (!dialog) return;
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      if (!name) return;
+      // Typed from an event of its own: Enter may open the dialog's question, whose event loop
+      // must not hold up this timer.
+      auto eintippen = [name](const QString& text) {
+        QTimer::singleShot(0, name, [name, text] {
+          // Typed where the user types: the dialog follows its name field only while that has
+          // the focus. No completion popup to catch the Enter key: the name stays as typed.
+          name->window()->activateWindow();
+          EXPECT_TRUE(QTest::qWaitForWindowActive(name->window()));
+          name->setFocus(Qt::OtherFocusReason);
+          name->setCompleter(nullptr);
+          name->clear();
+          QTest::keyClicks(name, text);
+          QTest::keyClick(name, Qt::Key_Return);
+        });
+      };
+      if (schritt == 0) {
+        dialog->setDirectory(ordner.path());
+        auto* art = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        for (int i = 0; art && i < f.filter; ++i) QTest::keyClick(art, Qt::Key_Down);
+        ++schritt;
+        eintippen(stamm);
+      } else if (schritt == 1 && gefragt) {
+        ++schritt;
+        eintippen(neuStamm);
+      }
+    });
+    fahrer.start(20);
+    QTest::mouseClick(f.knopf, Qt::LeftButton);
+    fahrer.stop();
+    EXPECT_TRUE(gefragt);
+    QFile datei(alt);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), "alt");
+    EXPECT_TRUE(QFileInfo::exists(ordner.filePath(QString::fromLatin1(f.neu))));
+    EXPECT_FALSE(QFileInfo::exists(ordner.filePath(stamm)));
+    EXPECT_EQ(fenster->LabelStatus->text(), QStringLiteral("Gespeichert: %1").arg(f.neu));
+  }
+  QSvgRenderer zeichner(ordner.filePath(QStringLiteral("neu.svg")));
+  EXPECT_TRUE(zeichner.isValid());
+  EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(' ').toStdString();
+}
+
+// A device or a pipe is no file to save into: refused with a message, and left as it is (the
+// command line refuses them too).
+TEST_F(MessreiheFensterTest, SpecialFilesAreRefused) {
+#if defined(__unix__) || defined(__APPLE__)
+  ASSERT_NO_FATAL_FAILURE(FertigeReihe());
+  QTemporaryDir ordner;
+  const QString rohr = ordner.filePath(QStringLiteral("rohr.csv"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(rohr).constData(), 0600), 0);
+  const QString bildrohr = ordner.filePath(QStringLiteral("rohr.png"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(bildrohr).constData(), 0600), 0);
+  fenster->CsvSpeichernClick(rohr);
+  fenster->DiagrammSpeichernClick(bildrohr);
+  ASSERT_EQ(meldungen.size(), 2);
+  for (const QString& m : meldungen) {
+    EXPECT_TRUE(m.contains("keine gewöhnliche Datei")) << m.toStdString();
+  }
+  for (const QString& pfad : {rohr, bildrohr}) {
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(pfad).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode)) << pfad.toStdString();
+  }
+  EXPECT_EQ(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)
+                .size(),
+            2);
+#else
+  GTEST_SKIP() << "no pipes in the file system here";
+#endif
+}
+
+// Settings that are no number or lie outside a field's range give the field's default.
+TEST_F(MessreiheFensterTest, DamagedSettingsGiveTheDefaults) {
+  {
+    QSettings einstellungen(QStringLiteral("Velmora"), QStringLiteral("Velmora"));
+    einstellungen.beginGroup(QStringLiteral("Messreihe"));
+    einstellungen.setValue(QStringLiteral("Zeitlimit"), -5);
+    einstellungen.setValue(QStringLiteral("Von"), 999999999);
+    einstellungen.setValue(QStringLiteral("Bis"), QStringLiteral("viel"));
+    einstellungen.setValue(QStringLiteral("Faktor"), QStringLiteral("abc"));
+    einstellungen.setValue(QStringLiteral("Schritt"), 0);
+    einstellungen.setValue(QStringLiteral("Wiederholungen"), 1000);
+    einstellungen.setValue(QStringLiteral("Darstellung"), 7);
+  }
+  TFormMessreihe neu(sperre);
+  EXPECT_EQ(neu.SpinBoxZeitlimit->value(), 60);
+  EXPECT_EQ(neu.SpinBoxVon->value(), 10000);
+  EXPECT_EQ(neu.SpinBoxBis->value(), 320000);
+  EXPECT_EQ(neu.SpinBoxFaktor->value(), 2.0);
+  EXPECT_EQ(neu.SpinBoxSchritt->value(), 10000);
+  EXPECT_EQ(neu.SpinBoxWiederholungen->value(), 3);
+  EXPECT_EQ(neu.ComboBoxDarstellung->currentIndex(), 0);
+
+  // Values inside the ranges are taken as they are, the ends included.
+  {
+    QSettings einstellungen(QStringLiteral("Velmora"), QStringLiteral("Velmora"));
+    einstellungen.beginGroup(QStringLiteral("Messreihe"));
+    einstellungen.setValue(QStringLiteral("Zeitlimit"), 0);
+    einstellungen.setValue(QStringLiteral("Bis"), kMessreiheHoechstAnzahl);
+    einstellungen.setValue(QStringLiteral("Faktor"), 1.5);
+  }
+  TFormMessreihe gut(sperre);
+  EXPECT_EQ(gut.SpinBoxZeitlimit->value(), 0);
+  EXPECT_EQ(gut.SpinBoxBis->value(), kMessreiheHoechstAnzahl);
+  EXPECT_EQ(gut.SpinBoxFaktor->value(), 1.5);
 }
 
 TEST_F(MessreiheFensterTest, UnusableChoicesAreRefusedBeforeAnythingRuns) {
@@ -403,6 +586,36 @@ TEST_F(MessreiheUndVergleichTest, WhileASeriesRunsTheComparisonWaits) {
   EXPECT_TRUE(form1->Alle->isEnabled());
   EXPECT_TRUE(form1->Hhere->isEnabled());
   EXPECT_TRUE(form1->StatusText->text().isEmpty());
+}
+
+// The system refuses the worker thread: the German box appears, and the comparison window is
+// free again, not locked until another series succeeds.
+TEST_F(MessreiheUndVergleichTest, AWorkerThatCannotStartGivesTheLockBack) {
+  fenster->MesswerkSetzen(&werk);
+  fenster->show();
+  KleineReihe();
+  fenster->ThreadStarterSetzen([](std::function<void()>) -> std::thread {
+    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+  });
+  Starten();
+  EXPECT_FALSE(fenster->Laeuft());
+  ASSERT_EQ(meldungen.size(), 1);
+  EXPECT_EQ(form1->Sperre().Belegt(), Messsperre::Halter::Keiner);
+  EXPECT_TRUE(form1->Alle->isEnabled());
+  EXPECT_TRUE(form1->Hhere->isEnabled());
+  EXPECT_TRUE(form1->StatusText->text().isEmpty());
+  EXPECT_TRUE(fenster->BitBtnStarten->isEnabled());
+  EXPECT_FALSE(fenster->BitBtnAbbrechen->isEnabled());
+  EXPECT_TRUE(fenster->GroupBoxVerfahren->isEnabled());
+
+  // The next start with a thread runs as ever.
+  fenster->ThreadStarterSetzen({});
+  QSignalSpy beendet(fenster.get(), &TFormMessreihe::ReiheBeendet);
+  Starten();
+  ASSERT_TRUE(fenster->Laeuft());
+  werk.Freigeben(-1);
+  ASSERT_TRUE(beendet.wait(10000));
+  EXPECT_EQ(form1->Sperre().Belegt(), Messsperre::Halter::Keiner);
 }
 
 TEST_F(MessreiheUndVergleichTest, DuringAComparisonRunNoSeriesStarts) {

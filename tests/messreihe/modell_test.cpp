@@ -240,34 +240,156 @@ TEST_F(KernZaehlungTest, EveryMethodGetsTheCountsOfItsOwnCoreOnTheSeriesInput) {
   }
 }
 
-TEST(SchaetzenTest, CarriesTheLastCostAlongTheMeasuredGrowth) {
-  auto punkt = [](int32_t n, double zeit) {
+// n log n, written out here rather than taken from the code under test.
+double NLogN(double n) {
+  return n * std::log2(n + 1);
+}
+
+TEST(SchaetzenTest, CarriesTheLastCostAlongTheKnownThenTheMeasuredGrowth) {
+  // The wall time is bent by a busy machine; the growth is read from the CPU time.
+  auto punkt = [](int32_t n, double cpu, double wand = -1) {
     Messpunkt p;
     p.anzahl = n;
-    p.zeit = zeit;
+    p.cpuZeit = cpu;
+    p.zeit = wand < 0 ? cpu : wand;
     return p;
   };
   struct Fall {
     const char* name;
+    Methode methode;
     std::vector<Messpunkt> punkte;
     std::vector<double> kosten;
     int32_t n;
     std::optional<double> erwartet;
   };
   const Fall faelle[] = {
-      {"nothing measured yet", {}, {}, 1000, std::nullopt},
-      {"one point: quadratic assumed", {punkt(1000, 0.01)}, {0.05}, 2000, 0.2},
-      {"linear growth", {punkt(1000, 0.01), punkt(2000, 0.02)}, {0.04, 0.08}, 8000, 0.32},
-      {"cubic growth", {punkt(1000, 0.001), punkt(2000, 0.008)}, {1, 8}, 4000, 64},
-      {"slower than linear is noise", {punkt(1000, 0.01), punkt(4000, 0.011)}, {1, 1}, 8000, 2},
-      {"zero times give no growth", {punkt(1000, 0), punkt(2000, 0)}, {0.001, 0.002}, 4000, 0.008},
+      {"nothing measured yet", Methode::Bubble, {}, {}, 1000, std::nullopt},
+      {"one point of a simple method: quadratic",
+       Methode::Bubble,
+       {punkt(1000, 0.01)},
+       {0.05},
+       2000,
+       0.2},
+      {"one point of Shell-Sort: quadratic",
+       Methode::Shell,
+       {punkt(1000, 0.01)},
+       {0.05},
+       3000,
+       0.45},
+      {"one point of Heap-Sort: n log n",
+       Methode::Heap,
+       {punkt(1'000'000, 0.1)},
+       {0.4},
+       20'000'000,
+       0.4 * NLogN(20e6) / NLogN(1e6)},
+      {"one point of Quick-Sort: n log n",
+       Methode::Quick,
+       {punkt(1000, 0.001)},
+       {0.004},
+       4000,
+       0.004 * NLogN(4000) / NLogN(1000)},
+      {"linear growth",
+       Methode::Bubble,
+       {punkt(1000, 0.01), punkt(2000, 0.02)},
+       {0.04, 0.08},
+       8000,
+       0.32},
+      {"cubic growth", Methode::Quick, {punkt(1000, 0.001), punkt(2000, 0.008)}, {1, 8}, 4000, 64},
+      {"slower than linear is noise",
+       Methode::Bubble,
+       {punkt(1000, 0.01), punkt(4000, 0.011)},
+       {1, 1},
+       8000,
+       2},
+      {"load bends the wall time, not the CPU time",
+       Methode::Bubble,
+       {punkt(1000, 0.01, 0.01), punkt(2000, 0.02, 0.08)},
+       {0.04, 0.32},
+       4000,
+       0.64},
+      {"zero times give no fit: the known growth",
+       Methode::Heap,
+       {punkt(1000, 0), punkt(2000, 0)},
+       {0.001, 0.002},
+       4000,
+       0.002 * NLogN(4000) / NLogN(2000)},
   };
   for (const Fall& f : faelle) {
-    const auto s = Messreihe::Schaetzen(f.punkte, f.kosten, f.n);
+    const auto s = Messreihe::Schaetzen(f.methode, f.punkte, f.kosten, f.n);
     ASSERT_EQ(s.has_value(), f.erwartet.has_value()) << f.name;
     if (s) {
       EXPECT_NEAR(*s, *f.erwartet, 1e-9 * *f.erwartet + 1e-12) << f.name;
     }
+  }
+}
+
+// The higher methods are not left out far inside the limit: one point of Heap-Sort at
+// 1.000.000 and the known n log n say that 20.000.000 fits in a minute (a quadratic guess
+// said 5 min).
+TEST(MessreiheTest, TheHigherMethodsGrowByNLogNFromTheirFirstPoint) {
+  FakeMesswerk werk;
+  werk.zeit = [](Methode m, int32_t n) {
+    return (m == Methode::Heap ? 11.0 : 3.0) * NLogN(n) / NLogN(20e6);
+  };
+  Protokoll protokoll;
+  Messreihe reihe(Auftrag({Methode::Heap, Methode::Quick}, {1'000'000, 20'000'000}, 3, 60), werk,
+                  protokoll);
+  reihe.Ausfuehren();
+  ASSERT_EQ(reihe.Punkte().size(), 4u);
+  for (const Messpunkt& p : reihe.Punkte()) {
+    EXPECT_FALSE(p.ausgelassen) << VerfahrensName(p.methode) << " " << p.anzahl;
+  }
+}
+
+// A first point far out is estimated from one calibration run at a small size, and left out
+// with the same message as any other; the later sizes keep an estimate of their own.
+TEST(MessreiheTest, AFirstPointBeyondTheLimitIsEstimatedAndLeftOut) {
+  FakeMesswerk werk;
+  werk.zeit = [](Methode m, int32_t n) {
+    const double k = n / 1000.0;
+    return m == Methode::Bubble ? 0.001 * k * k : 1e-4 * NLogN(n) / NLogN(1000);
+  };
+  Protokoll protokoll;
+  Messreihe reihe(Auftrag({Methode::Bubble, Methode::Quick}, {200'000, 400'000}, 3, 60), werk,
+                  protokoll);
+  reihe.Ausfuehren();
+
+  // Bubble-Sort: 0,05 s of processor time at 10.000, 4 runs a point: 400 times that at
+  // 200.000.
+  ASSERT_EQ(reihe.Punkte().size(), 4u);
+  const Messpunkt& b1 = reihe.Punkte()[0];
+  EXPECT_TRUE(b1.ausgelassen);
+  EXPECT_NEAR(b1.schaetzung, 0.2 * 400, 1e-6);
+  EXPECT_TRUE(reihe.Punkte()[2].ausgelassen);
+  EXPECT_NEAR(reihe.Punkte()[2].schaetzung, 0.2 * 1600, 1e-6);
+  // Quick-Sort's calibration says 200.000 is quick: measured at both sizes.
+  EXPECT_FALSE(reihe.Punkte()[1].ausgelassen);
+  EXPECT_FALSE(reihe.Punkte()[3].ausgelassen);
+  // Bubble-Sort ran once, at the calibration size; each method calibrated once.
+  int eichlaeufe = 0;
+  for (const auto& a : werk.aufrufe) {
+    if (a.methode == Methode::Bubble) {
+      EXPECT_EQ(a.n, kMessreiheEichAnzahl);
+    }
+    eichlaeufe += a.n == kMessreiheEichAnzahl;
+  }
+  EXPECT_EQ(eichlaeufe, 2);
+  // The calibration runs on the series' own input.
+  EXPECT_EQ(werk.aufrufe[0].eingabe,
+            std::vector<uint16_t>(werk.aufrufe[2].eingabe.begin(),
+                                  werk.aufrufe[2].eingabe.begin() + kMessreiheEichAnzahl));
+}
+
+// Small first points and series without a limit need no calibration.
+TEST(MessreiheTest, NoCalibrationWhereNothingCanRunLong) {
+  for (const auto& [anzahl, zeitlimit] :
+       {std::pair{kMessreiheEichAnzahl, 60.0}, std::pair{2 * kMessreiheEichAnzahl, 0.0}}) {
+    FakeMesswerk werk;
+    Protokoll protokoll;
+    Messreihe reihe(Auftrag({Methode::Bubble}, {anzahl}, 1, zeitlimit), werk, protokoll);
+    reihe.Ausfuehren();
+    ASSERT_EQ(werk.aufrufe.size(), 2u) << anzahl;
+    EXPECT_EQ(werk.aufrufe[0].n, anzahl);
   }
 }
 
@@ -283,7 +405,7 @@ TEST(MessreiheTest, AMethodThatWouldPassTheLimitIsLeftOutOfTheLargerSizes) {
                   protokoll);
   reihe.Ausfuehren();
 
-  // Bubble: 2 s a point at 1000, 8 s at 2000, an estimated 32 s at 4000.
+  // Bubble: 1 processor second a point at 1000, 4 at 2000, an estimated 16 at 4000.
   ASSERT_EQ(reihe.Punkte().size(), 8u);
   std::vector<std::string> tabelle;
   for (const Messpunkt& p : reihe.Punkte()) {
@@ -292,8 +414,8 @@ TEST(MessreiheTest, AMethodThatWouldPassTheLimitIsLeftOutOfTheLargerSizes) {
   }
   EXPECT_EQ(tabelle, (std::vector<std::string>{"B1000+", "Q1000+", "B2000+", "Q2000+", "B4000-",
                                                "Q4000+", "B8000-", "Q8000+"}));
-  EXPECT_NEAR(reihe.Punkte()[4].schaetzung, 32, 1e-6);
-  EXPECT_NEAR(reihe.Punkte()[6].schaetzung, 128, 1e-6);
+  EXPECT_NEAR(reihe.Punkte()[4].schaetzung, 16, 1e-6);
+  EXPECT_NEAR(reihe.Punkte()[6].schaetzung, 64, 1e-6);
   const Messpunkt& aus = reihe.Punkte()[4];
   EXPECT_EQ(aus.zeit, 0);
   EXPECT_EQ(aus.vergleiche, 0u);
@@ -328,9 +450,10 @@ TEST(MessreiheTest, ProgressKnowsTheRestOnceEveryMethodHasAPoint) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(protokoll.staende[static_cast<size_t>(i)].erledigt, i);
   EXPECT_FALSE(protokoll.staende[0].rest);
   EXPECT_FALSE(protokoll.staende[1].rest);
-  // Two points of 2 s each (one timed, one counted run) at 2000, quadratic from one point: 8 s.
+  // Two points of 1 processor second each (one timed, one counted run) at 1000, carried to
+  // 2000 along the known n log n of both methods.
   ASSERT_TRUE(protokoll.staende[2].rest);
-  EXPECT_NEAR(*protokoll.staende[2].rest, 16, 1e-9);
+  EXPECT_NEAR(*protokoll.staende[2].rest, 2 * 1 * NLogN(2000) / NLogN(1000), 1e-9);
   // By points while the rest is unknown; then by time, and the made-up
   // seconds pass in no time, so the share by time would fall back to 0.
   EXPECT_DOUBLE_EQ(protokoll.staende[1].anteil, 0.25);
