@@ -8,6 +8,8 @@
 #include <new>
 #include <utility>
 
+#include "messreihe/wachstum.h"
+
 const char* FuellungsName(Fuellung fuellung) {
   switch (fuellung) {
     case Fuellung::Aufsteigend:
