@@ -7,6 +7,10 @@
 #include "meldung.h"
 #include "uebersetzung.h"
 
+DeutscheSprache::DeutscheSprache() {
+  DeutschFestlegen();
+}
+
 VelmoraAnwendung::VelmoraAnwendung(int& argc, char** argv) : QApplication(argc, argv) {
   QtUebersetzungLaden(*this);
 }
