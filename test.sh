@@ -2,7 +2,10 @@
 # Installs what is missing, builds Velmora and runs every test:
 #   1. all tests (models, library, GUI on Qt's offscreen platform) in a release build;
 #   2. models, library and their tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
-#   3. the stack-file fuzzer for a bounded time (VELMORA_FUZZ_SECONDS, default 60).
+#   3. the stack-file fuzzer for a bounded time (VELMORA_FUZZ_SECONDS, default 60);
+#   4. ./run.sh in a freshly bootstrapped minimal Debian 12 (scripts/frische-wurzel.sh),
+#      skipped with a message where debootstrap or a chroot cannot run, or when
+#      VELMORA_FRISCHE_WURZEL=0.
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/deps.sh
@@ -37,3 +40,16 @@ if ! build-fuzz/tests/lib/lifo_fuzz -max_total_time="${VELMORA_FUZZ_SECONDS:-60}
 fi
 grep -E '(INITED|DONE) |^Done |^stat::(number_of_executed_units|new_units_added|peak_rss_mb)' "$protokoll"
 echo "Fuzzing found nothing."
+
+echo "== ./run.sh on a fresh minimal Debian 12"
+if [ "${VELMORA_FRISCHE_WURZEL:-1}" = 0 ]; then
+  echo "Skipped: VELMORA_FRISCHE_WURZEL=0."
+else
+  status=0
+  scripts/frische-wurzel.sh || status=$?
+  if [ "$status" -eq 77 ]; then
+    echo "Skipped: this machine cannot bootstrap a Debian root (see the line above)."
+  elif [ "$status" -ne 0 ]; then
+    exit "$status"
+  fi
+fi
