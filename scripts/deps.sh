@@ -26,9 +26,10 @@ VELMORA_RUN_PKGS=(xvfb xauth x11-utils imagemagick qt6-translations-l10n)
 VELMORA_PAKET_PKGS=(dpkg-dev file qt6-translations-l10n)
 # The tests also build, unpack and lint the package and run the desktop's
 # validators on its desktop entry and AppStream metainfo; the GUI tests also
-# run on a virtual X display with a window manager.
+# run on a virtual X display with a window manager; the last step bootstraps
+# a fresh Debian root to run ./run.sh in.
 VELMORA_TEST_PKGS=(libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev
   qt6-translations-l10n dpkg-dev file desktop-file-utils appstream lintian
-  xvfb xauth x11-utils imagemagick openbox)
+  xvfb xauth x11-utils imagemagick openbox debootstrap)
 
 velmora_jobs() { nproc 2>/dev/null || echo 2; }
