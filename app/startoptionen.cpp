@@ -32,13 +32,43 @@ const QString kHinweisSchluessel = QStringLiteral("Anzeige/ZoomHinweisGezeigt");
 // What a window manager adds around a window: title bar and borders, in device pixels.
 const QSizeF kRahmen(12, 40);
 
-// Qt's own options, read by the application object after this parser: they
-// pass here unseen so that "velmora -style fusion" keeps working.
-const char* const kQtOptionenMitWert[] = {
-    "platform",    "platformpluginpath", "platformtheme", "plugin",     "qwindowgeometry",
-    "qwindowicon", "qwindowtitle",       "style",         "stylesheet", "session",
-    "display"};
-const char* const kQtSchalter[] = {"reverse", "nograb", "dograb", "widgetcount"};
+// Qt's own options, taken by the application object after this parser has
+// let them pass: its general ones and the X11 ones (-display, -geometry,
+// -title, -name ...), so that "velmora -geometry 800x600+0+0" works as with
+// any Qt program. Written with one dash or two, with the value after a space
+// or an equals sign.
+const char* const kQtOptionenMitWert[] = {"platform",
+                                          "platformpluginpath",
+                                          "platformtheme",
+                                          "plugin",
+                                          "qwindowgeometry",
+                                          "qwindowicon",
+                                          "qwindowtitle",
+                                          "style",
+                                          "stylesheet",
+                                          "session",
+                                          "display",
+                                          "geometry",
+                                          "title",
+                                          "icon",
+                                          "name",
+                                          "visual",
+                                          "ncols",
+                                          "qmljsdebugger"};
+const char* const kQtSchalter[] = {"reverse",     "nograb", "dograb", "widgetcount",
+                                   "testability", "cmap",   "sync"};
+
+// The option as the user wrote it ("-geometri", "--farbe"), not as the
+// parser names it; its value after "=" is left out.
+QString WieGeschrieben(const QStringList& argumente, const QString& name) {
+  for (qsizetype i = 1; i < argumente.size(); ++i) {
+    const QString& argument = argumente[i];
+    if (argument == QLatin1String("--")) break;
+    const QString option = argument.section(QLatin1Char('='), 0, 0);
+    if (option == QLatin1Char('-') + name || option == QLatin1String("--") + name) return option;
+  }
+  return (name.size() > 1 ? QStringLiteral("--") : QStringLiteral("-")) + name;
+}
 
 }  // namespace
 
@@ -89,9 +119,8 @@ Befehl BefehlszeileLesen(const QStringList& argumente) {
   if (!parser.parse(argumente)) {
     const QStringList unbekannt = parser.unknownOptionNames();
     if (!unbekannt.isEmpty()) {
-      return fehler(QStringLiteral("Die Option „-%1%2“ gibt es nicht.")
-                        .arg(unbekannt.first().size() > 1 ? QStringLiteral("-") : QString(),
-                             unbekannt.first()));
+      return fehler(QStringLiteral("Die Option „%1“ gibt es nicht.")
+                        .arg(WieGeschrieben(argumente, unbekannt.first())));
     }
     return fehler(parser.errorText());
   }
@@ -288,6 +317,7 @@ void ZoomEinpassen(Programmstart& start, double zoom, int& argc, char** argv) {
 Programmstart AnwendungStarten(int& argc, char** argv) {
   Programmstart start;
   double zoom = 1.0;
+  DeutschFestlegen();  // before the command line makes the first QLocale
   {
     // Help and version work without a display, so the command line is read
     // before any window system is asked.

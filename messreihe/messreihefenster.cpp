@@ -207,7 +207,7 @@ void TFormMessreihe::Aufbauen() {
   LabelStatus->setMinimumHeight(3 * LabelStatus->fontMetrics().height());
   LabelStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  BitBtnCsv = Benannt(new QPushButton(QStringLiteral("Als CSV &speichern …")), "BitBtnCsv",
+  BitBtnCsv = Benannt(new QPushButton(QStringLiteral("Als CSV s&peichern …")), "BitBtnCsv",
                       QStringLiteral("Messpunkte als CSV-Datei speichern"));
   BitBtnDiagramm = Benannt(new QPushButton(QStringLiteral("&Diagramm speichern …")),
                            "BitBtnDiagramm", QStringLiteral("Diagramm als Bild speichern"));

@@ -7,6 +7,10 @@
 #include "oberflaeche/meldung.h"
 #include "oberflaeche/uebersetzung.h"
 
+DeutscheSprache::DeutscheSprache() {
+  DeutschFestlegen();
+}
+
 VelmoraAnwendung::VelmoraAnwendung(int& argc, char** argv) : QApplication(argc, argv) {
   QtUebersetzungLaden(*this);
 }

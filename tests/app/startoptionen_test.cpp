@@ -36,7 +36,19 @@ TEST(BefehlszeileTest, ReadsHelpVersionZoomAndRefusesWhatItDoesNotKnow) {
       {{"--zoom", "1,5"}, Befehl::Art::Starten, 0, 1.5, ""},
       {{"--zoom=2"}, Befehl::Art::Starten, 0, 2.0, ""},
       {{"--zoom", "1.25"}, Befehl::Art::Starten, 0, 1.25, ""},
+      // Qt's own options pass to Qt, however they are written.
       {{"-style", "fusion"}, Befehl::Art::Starten, 0, 0, ""},
+      {{"--style=fusion"}, Befehl::Art::Starten, 0, 0, ""},
+      {{"-geometry", "800x600+0+0", "-title", "Informatik 10b"}, Befehl::Art::Starten, 0, 0, ""},
+      {{"-name", "beamer", "-display", ":0", "-platform", "xcb"}, Befehl::Art::Starten, 0, 0, ""},
+      {{"-reverse", "-qwindowtitle", "Velmora", "--zoom", "2"}, Befehl::Art::Starten, 0, 2.0, ""},
+      // What neither knows is quoted as the user wrote it.
+      {{"-geometri", "800x600"},
+       Befehl::Art::Fehler,
+       2,
+       0,
+       "Die Option „-geometri“ gibt es nicht."},
+      {{"--farbe=rot"}, Befehl::Art::Fehler, 2, 0, "Die Option „--farbe“ gibt es nicht."},
       {{"--zoom"}, Befehl::Art::Fehler, 2, 0, "velmora: "},
       {{"--zoom", "gross"}, Befehl::Art::Fehler, 2, 0, "„gross“ ist keine"},
       {{"--zoom", "0,4"}, Befehl::Art::Fehler, 2, 0, "von 0,5 bis 4"},
@@ -233,6 +245,8 @@ TEST(ProgrammaufrufTest, HelpVersionAndBadOptionsAnswerInGermanWithTheirExitStat
       {{"--version"}, 0, "velmora 2.2\n", ""},
       {{"--zoom", "9"}, 2, "", "Der Zoom muss eine Zahl von 0,5 bis 4 sein"},
       {{"--bunt"}, 2, "", "velmora: Die Option „--bunt“ gibt es nicht."},
+      {{"-bunt"}, 2, "", "velmora: Die Option „-bunt“ gibt es nicht."},
+      {{"-geometry", "640x480+10+10", "-title", "Probe", "--version"}, 0, "velmora 2.2\n", ""},
   };
   for (const Aufruf& a : kAufrufe) {
     SCOPED_TRACE(a.argumente.join(' ').toStdString());
