@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "demo/programmtafel.h"
 #include "oberflaeche/anwendung.h"
 #include "oberflaeche/meldung.h"
 #include "oberflaeche/uebersetzung.h"
@@ -21,8 +22,9 @@ namespace {
 const QString kZoomSchluessel = QStringLiteral("Anzeige/Zoom");
 const QString kHinweisSchluessel = QStringLiteral("Anzeige/ZoomHinweisGezeigt");
 
-// The comparison window is the largest: client area 778 × 601 under its menu bar.
-const QSizeF kGroesstesFenster(778, 620);
+// The comparison window is the tallest: client area 778 × 601 under its menu bar;
+// the demonstration window with its code panel the widest.
+const QSizeF kGroesstesFenster(std::max(778, kForm2BreiteMitProgrammtext), 620);
 // What a window manager adds around a window: title bar and borders, in device pixels.
 const QSizeF kRahmen(12, 40);
 

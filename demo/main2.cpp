@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimer>
@@ -18,6 +19,7 @@
 
 #include "demo/eigenewerte.h"
 #include "demo/main2_namen.h"
+#include "demo/programmtafel.h"
 #include "demo/rechteck.h"
 #include "demo/verfahrenstabelle.h"
 #include "oberflaeche/meldung.h"
@@ -56,6 +58,9 @@ constexpr int kBoxBreite = 41;
 constexpr int kBoxHoehe = 105;
 // Where a bar stands before its first drawing: height 0, top 95, white.
 constexpr int kStartOben = 95;
+
+// Where the choice of the code panel is remembered, beside the zoom.
+const QString kProgrammtextSchluessel = QStringLiteral("Anzeige/Programmtext");
 
 // The tempi of automatic play, in milliseconds per press.
 constexpr int kLangsam = 1500;
@@ -212,9 +217,11 @@ TForm2::TForm2(tsortdemo& demo, QWidget* hauptfenster)
 
   MenueAnlegen();
   AblaufAnlegen();
+  ProgrammtafelAnlegen(innen);
   Form2Benennen(*this);
 
   resize(kInnenBreite, kInnenHoehe + menuBar()->sizeHint().height());
+  ProgrammtafelAnwenden(ProgrammtextZeigen->isChecked());
   move(171, 97);
   demo_.FensterSetzen(this);
 
@@ -460,6 +467,43 @@ void TForm2::AnzeigeSetzen(const DemoAnzeige& anzeige) {
   SortierInfoSetzen(anzeige.sortierInfo);
   WeiterFreigeben(anzeige.weiter);
   AbbruchFreigeben(anzeige.abbruch);
+}
+
+// ---- Code panel and counts -------------------------------------------------
+
+void TForm2::ProgrammtafelAnlegen(QWidget* innen) {
+  // Beside the step buttons, under the bars: room the layout leaves empty.
+  Anzahlen = new QLabel(PanelDemo);
+  Anzahlen->move(208, 148);
+  Programmtafel = new TProgrammtafel(
+      innen, QRect(kProgrammtafelLinks, 8, kProgrammtafelBreite, kInnenHoehe - 16));
+  Programmtafel->hide();
+
+  ProgrammtextZeigen = Ablauf->addAction(QStringLiteral("&Programmtext zeigen"));
+  ProgrammtextZeigen->setObjectName(QStringLiteral("ProgrammtextZeigen"));
+  ProgrammtextZeigen->setCheckable(true);
+  ProgrammtextZeigen->setShortcut(QKeySequence(Qt::Key_F4));
+  ProgrammtextZeigen->setChecked(QSettings().value(kProgrammtextSchluessel, false).toBool());
+  connect(ProgrammtextZeigen, &QAction::toggled, this,
+          Abgesichert(this, &TForm2::ProgrammtextClick));
+  ProgrammStandZeigen(demo_.Programmstand());
+}
+
+void TForm2::ProgrammtextClick(bool an) {
+  QSettings().setValue(kProgrammtextSchluessel, an);
+  ProgrammtafelAnwenden(an);
+}
+
+void TForm2::ProgrammtafelAnwenden(bool an) {
+  Programmtafel->setVisible(an);
+  // Off, the window has exactly the size of its layout.
+  resize(an ? kForm2BreiteMitProgrammtext : kInnenBreite, height());
+}
+
+void TForm2::ProgrammStandZeigen(const ProgrammStand& stand) {
+  Programmtafel->StandZeigen(stand);
+  Anzahlen->setText(QString::fromStdString(stand.anzahlen));
+  Anzahlen->adjustSize();
 }
 
 // ---- Window events ----------------------------------------------------------

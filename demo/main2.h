@@ -16,6 +16,7 @@ class QPushButton;
 class QTimer;
 class QWindow;
 class TEigeneWerte;
+class TProgrammtafel;
 class TRechteck;
 struct DemoVerfahren;
 
@@ -43,6 +44,7 @@ class TForm2 : public QMainWindow, public DemoFenster {
   void AbbruchFreigeben(bool an) override;
   void ZurueckFreigeben(bool an) override;
   void AnzeigeSetzen(const DemoAnzeige& anzeige) override;
+  void ProgrammStandZeigen(const ProgrammStand& stand) override;
 
   // Handlers, public so that tests can call them like a click.
   void ButtonZurueckClick();
@@ -50,6 +52,8 @@ class TForm2 : public QMainWindow, public DemoFenster {
   void BitBtnAbbruchClick();
   void SchrittZurueckClick();
   void AutomatischClick(bool an);
+  // Shows or hides the code panel and remembers the choice for later starts.
+  void ProgrammtextClick(bool an);
   // Opens the dialog for the class's own numbers; verfahren is the letter of
   // the method that starts on them (DemoVerfahren::buchstabe).
   void EigeneWerteClick(char verfahren);
@@ -108,6 +112,11 @@ class TForm2 : public QMainWindow, public DemoFenster {
   QAction* TempoLangsam;
   QAction* TempoMittel;
   QAction* TempoSchnell;
+  QAction* ProgrammtextZeigen;
+  // Right of the bars while "Programmtext zeigen" is on; the window grows by it.
+  TProgrammtafel* Programmtafel;
+  // "Vergleiche: 5   Zuweisungen: 9" beside the step buttons while a demonstration runs.
+  QLabel* Anzahlen;
   // Presses OK at the chosen tempo while "Automatisch" is on.
   QTimer* Automatik;
   TEigeneWerte* EigeneWerteDialog;
@@ -121,6 +130,8 @@ class TForm2 : public QMainWindow, public DemoFenster {
  private:
   void MenueAnlegen();
   void AblaufAnlegen();
+  void ProgrammtafelAnlegen(QWidget* innen);
+  void ProgrammtafelAnwenden(bool an);
   void MenueStart(void (tsortdemo::*fuellen)(), void (tsortdemo::*starten)());
   void AutomatikTakt();
   void AutomatikAnhalten();

@@ -100,3 +100,7 @@ void tsortdemo::Mitschrift::AnzeigeSetzen(const DemoAnzeige& anzeige) {
   bild_ = anzeige;
   ziel_->AnzeigeSetzen(anzeige);
 }
+
+void tsortdemo::Mitschrift::ProgrammStandZeigen(const ProgrammStand& stand) {
+  ziel_->ProgrammStandZeigen(stand);
+}

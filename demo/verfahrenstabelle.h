@@ -8,6 +8,7 @@
 #include <span>
 
 #include "demo/demo.h"
+#include "demo/programmtext.h"
 
 // The final message with which a demonstration ends instead of a step.
 struct DemoSchluss {
@@ -31,6 +32,9 @@ struct DemoVerfahren {
   bool stapel = false;
   // The engine colours the index labels: abort turns all eight black.
   bool indexLabels = false;
+  // The method's program for the code panel, defined beside its engine; none
+  // leaves the panel empty.
+  const DemoProgramm* programm = nullptr;
 };
 
 extern const DemoVerfahren kBubbleSortVerfahren;

@@ -2,6 +2,7 @@
 # anzeige_starten [mit-fenstermanager] starts Xvfb on a free display number
 # (and openbox when asked), exports DISPLAY and ends both when the calling
 # script exits. Fails with a message when either does not come up.
+# ANZEIGE_GROESSE sets the screen (default 1280x800x24), e.g. 1280x1024x24.
 anzeige_pids=()
 anzeige_beenden() {
   # Last started first: the programs before the display they draw on.
@@ -16,7 +17,7 @@ anzeige_starten() {
   # out of our sight, its abstract socket not - is never taken for ours.
   local meldung nummer= xvfb _
   meldung=$(mktemp "${TMPDIR:-/tmp}/velmora-anzeige.XXXXXX")
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$meldung" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${ANZEIGE_GROESSE:-1280x800x24}" -nolisten tcp 3>"$meldung" >/dev/null 2>&1 &
   xvfb=$!
   anzeige_pids+=("$xvfb")
   trap anzeige_beenden EXIT

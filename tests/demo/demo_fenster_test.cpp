@@ -1,5 +1,8 @@
 // The real demonstration window on Qt's offscreen platform, driven with
 // QTest's mouse and key events.
+#include <QSettings>
+#include <QStandardPaths>
+
 #include "tests/demo/fenster_hilfen.h"
 
 namespace {
@@ -321,5 +324,8 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   QApplication anwendung(argc, argv);
+  // Remembered choices (the code panel) live apart from the user's and start empty.
+  QStandardPaths::setTestModeEnabled(true);
+  QSettings().clear();
   return RUN_ALL_TESTS();
 }
