@@ -31,6 +31,9 @@ struct DemoVerfahren {
   bool stapel = false;
   // The engine colours the index labels: abort turns all eight black.
   bool indexLabels = false;
+  // A method beyond the first four: the caption of its submenu under
+  // "&Weitere Verfahren". The four with menus of their own leave it empty.
+  const char* weitereMenue = nullptr;
 };
 
 extern const DemoVerfahren kBubbleSortVerfahren;
