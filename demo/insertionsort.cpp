@@ -3,15 +3,11 @@
 #include "demo/erzaehlung.h"
 #include "demo/verfahrenstabelle.h"
 
-namespace {
-
 // The pass that inserted the element of position 8 was the last one.
-std::optional<DemoSchluss> InsertionSortSchluss(const tsortdemo& demo) {
+std::optional<DemoSchluss> EinfuegenSchluss(const tsortdemo& demo) {
   if (demo.Grenze <= 8) return std::nullopt;
   return DemoSchluss{meldung::kSortiertBisElement, demo.Grenze - 1};
 }
-
-}  // namespace
 
 extern const DemoVerfahren kInsertionSortVerfahren = {
     .buchstabe = 'I',
@@ -19,7 +15,7 @@ extern const DemoVerfahren kInsertionSortVerfahren = {
     .kurz = "Insertion",
     .starten = &tsortdemo::InsertionSortStarten,
     .schritt = &tsortdemo::InsertionSortSchritt,
-    .schluss = &InsertionSortSchluss,
+    .schluss = &EinfuegenSchluss,
 };
 
 void tsortdemo::InsertionSortStarten() {

@@ -574,7 +574,7 @@ void TForm2::EigeneWerteClick(char verfahren) {
   // A letter of no method opens the dialog for the first one.
   const DemoVerfahren* gewaehlt = DemoVerfahrenZu(verfahren);
   eigeneWerteVerfahren_ = gewaehlt ? gewaehlt : DemoVerfahrenTabelle().front();
-  EigeneWerteDialog->Vorbereiten(QString::fromLatin1(eigeneWerteVerfahren_->name));
+  EigeneWerteDialog->Vorbereiten(QString::fromUtf8(eigeneWerteVerfahren_->name));
   EigeneWerteDialog->show();
   EigeneWerteDialog->raise();
   EigeneWerteDialog->activateWindow();

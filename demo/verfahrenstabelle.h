@@ -40,6 +40,13 @@ extern const DemoVerfahren kBubbleSortVerfahren;
 extern const DemoVerfahren kSelectionSortVerfahren;
 extern const DemoVerfahren kInsertionSortVerfahren;
 extern const DemoVerfahren kQuickSortVerfahren;
+extern const DemoVerfahren kShakerSortVerfahren;
+extern const DemoVerfahren kEinfuegenOhneMarkeVerfahren;
+extern const DemoVerfahren kBinaeresEinfuegenVerfahren;
+
+// The end test of the methods that insert the elements 2 to 8 in turn
+// (Grenze): it ends them after the pass that inserted position 8.
+std::optional<DemoSchluss> EinfuegenSchluss(const tsortdemo& demo);
 
 // Every method, in the order of the window's menus.
 std::span<const DemoVerfahren* const> DemoVerfahrenTabelle();

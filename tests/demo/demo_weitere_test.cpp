@@ -17,8 +17,8 @@ struct Weiteres {
   Qt::Key taste;  // the access key of the caption
 };
 constexpr Weiteres kWeitere[] = {
-    {'K', "&Shaker-Sort", Qt::Key_S},       {'O', "Einfügen &ohne Marke", Qt::Key_O},
-    {'N', "&Binäres Einfügen", Qt::Key_B},  {'L', "S&hell-Sort", Qt::Key_H},
+    {'K', "&Shaker-Sort", Qt::Key_S},      {'O', "Einfügen &ohne Marke", Qt::Key_O},
+    {'N', "&Binäres Einfügen", Qt::Key_B}, {'L', "S&hell-Sort", Qt::Key_H},
     {'P', "H&eap-Sort", Qt::Key_E},
 };
 
@@ -70,8 +70,7 @@ TEST_F(WeitereTest, MenuStandsBetweenQuickSortAndAblaufWithOneSubmenuPerFurtherM
   const QList<QAction*> unter = form.WeitereVerfahren->actions();
   ASSERT_EQ(unter.size(), static_cast<qsizetype>(zeilen.size()));
   const QStringList fuellungen = {QStringLiteral("&Zufällig"), QStringLiteral("&Aufsteigend"),
-                                  QStringLiteral("A&bsteigend"),
-                                  QStringLiteral("&Eigene Werte …")};
+                                  QStringLiteral("A&bsteigend"), QStringLiteral("&Eigene Werte …")};
   for (size_t k = 0; k < zeilen.size(); ++k) {
     const Weiteres* erwartet = Erwartet(zeilen[k]->buchstabe);
     ASSERT_NE(erwartet, nullptr) << zeilen[k]->name;
@@ -107,7 +106,7 @@ TEST_F(WeitereTest, EachFillStartsItsMethodOnThatFill) {
       form.BitBtnWeiterClick();
       Waehlen(erwartet->taste, fall.taste);
       EXPECT_EQ(demo.Verfahren, verfahren->buchstabe);
-      EXPECT_EQ(form.SortierInfo->text(), QString::fromLatin1(verfahren->name));
+      EXPECT_EQ(form.SortierInfo->text(), QString::fromUtf8(verfahren->name));
       EXPECT_TRUE(form.BitBtnWeiter->isEnabled());
       EXPECT_TRUE(form.BitBtnAbbruch->isEnabled());
       EXPECT_FALSE(Memo().isEmpty());
@@ -136,7 +135,7 @@ TEST_F(WeitereTest, OwnValuesOpenTheDialogForThatMethodAndStartItOnThem) {
     TEigeneWerte& dialog = *form.EigeneWerteDialog;
     ASSERT_TRUE(Warten([&] { return dialog.isVisible(); }));
     EXPECT_EQ(dialog.windowTitle(),
-              QStringLiteral("Eigene Werte für ") + QString::fromLatin1(verfahren->name));
+              QStringLiteral("Eigene Werte für ") + QString::fromUtf8(verfahren->name));
     const char* zahlen[8] = {"500", "7", "42", "7", "1000", "3", "99", "8"};
     for (size_t k = 0; k < 8; ++k) {
       dialog.Felder[k]->setText(QString::fromLatin1(zahlen[k]));
@@ -144,7 +143,7 @@ TEST_F(WeitereTest, OwnValuesOpenTheDialogForThatMethodAndStartItOnThem) {
     dialog.accept();
     ASSERT_TRUE(Warten([&] { return !dialog.isVisible(); }));
     EXPECT_EQ(demo.Verfahren, verfahren->buchstabe);
-    EXPECT_EQ(form.SortierInfo->text(), QString::fromLatin1(verfahren->name));
+    EXPECT_EQ(form.SortierInfo->text(), QString::fromUtf8(verfahren->name));
     // Heights by rank: 3 is the smallest, 1000 the largest.
     EXPECT_EQ(Balken(6)->toolTip(), QStringLiteral("3"));
     EXPECT_EQ(Balken(5)->toolTip(), QStringLiteral("1000"));
