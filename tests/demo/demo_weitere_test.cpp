@@ -2,6 +2,7 @@
 // for every further method of the table, reached with the keyboard as a user
 // reaches it, each starting its method on the fill it names.
 #include <QLineEdit>
+#include <QTimer>
 
 #include "demo/eigenewerte.h"
 #include "demo/verfahrenstabelle.h"
@@ -150,6 +151,46 @@ TEST_F(WeitereTest, OwnValuesOpenTheDialogForThatMethodAndStartItOnThem) {
     form.BitBtnAbbruchClick();
     form.activateWindow();
     ASSERT_TRUE(Warten([&] { return QApplication::activeWindow() == &form; }));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Automatic play and the step back in the window, as for the four: Space
+// plays to the final message and stops there, Backspace goes back a press.
+TEST_F(WeitereTest, AutomaticPlayAndStepBackRunOverEachFurtherMethod) {
+  Zeigen();
+  for (const DemoVerfahren* verfahren : WeitereZeilen()) {
+    SCOPED_TRACE(verfahren->name);
+    const Weiteres* erwartet = Erwartet(verfahren->buchstabe);
+    ASSERT_NE(erwartet, nullptr);
+    Waehlen(erwartet->taste, Qt::Key_B);
+    const QString erste = Memo();
+    QTest::mouseClick(form.BitBtnWeiter, Qt::LeftButton);
+    ASSERT_TRUE(form.SchrittZurueck->isEnabled());
+    QTest::keyClick(&form, Qt::Key_Backspace);
+    EXPECT_EQ(Memo(), erste);
+    EXPECT_FALSE(form.SchrittZurueck->isEnabled());
+
+    form.Automatik->setInterval(1);
+    QTest::keyClick(&form, Qt::Key_Space);
+    EXPECT_TRUE(form.Automatisch->isChecked());
+    ASSERT_TRUE(Warten([&] { return demo.Fertig; }));
+    EXPECT_FALSE(form.Automatik->isActive());
+    const QString schluss = Memo();
+    EXPECT_TRUE(schluss.contains(QStringLiteral("das Feld ist sortiert\nAnzahl der Vergleiche")))
+        << schluss.toStdString();
+    for (int k = 1; k < 8; ++k) EXPECT_LE(demo.Feld[k], demo.Feld[k + 1]) << k;
+    // Back two presses and play again: the same end.
+    QTest::keyClick(&form, Qt::Key_Backspace);
+    QTest::keyClick(&form, Qt::Key_Backspace);
+    ASSERT_FALSE(demo.Fertig);
+    QTest::keyClick(&form, Qt::Key_Space);
+    ASSERT_TRUE(Warten([&] { return demo.Fertig; }));
+    EXPECT_EQ(Memo(), schluss);
+    form.Automatik->setInterval(700);
   }
 }
 

@@ -163,3 +163,19 @@ TEST(WeitereVerfahrenZaehlung, EqualTheCountedCoreOnEveryInput) {
 }
 
 }  // namespace
+
+namespace {
+
+// Abandoned mid-search, binary insertion leaves no range marked for the next method.
+TEST_F(DemoTest, AbbrechenInTheMiddleOfASearchTurnsTheRangeLabelsBlack) {
+  demo.FeldAbsteigend();
+  Starten('N');
+  demo.Weiter();  // 70 to V, the range 1..2 marked
+  EXPECT_EQ(fenster.LabelAn(1), Farbe::Gelb);
+  EXPECT_EQ(fenster.LabelAn(2), Farbe::Hellgruen);
+  demo.Abbrechen();
+  ErwarteLeer();
+  for (int32_t k = 1; k <= 8; ++k) EXPECT_EQ(fenster.LabelAn(k), Farbe::Schwarz) << k;
+}
+
+}  // namespace
