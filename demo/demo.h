@@ -77,6 +77,14 @@ class tsortdemo {
   void InsertionSortSchritt();
   void QuickSortSchritt();
 
+  // The further methods, step by step as the timed cores of the same name run.
+  void ShakerSortStarten();
+  void ShakerSortSchritt();
+  void EinfuegenOhneMarkeStarten();
+  void EinfuegenOhneMarkeSchritt();
+  void BinaeresEinfuegenStarten();
+  void BinaeresEinfuegenSchritt();
+
   // The two step buttons: one step forward (or, after the final message,
   // clearing the window), and abandoning the demonstration.
   void Weiter();

@@ -122,6 +122,29 @@ std::vector<std::string> MeldungsZeilen(int32_t nr, int32_t a, int32_t b, int32_
     case kGleichKeinTausch:
       z1 = "Die Element " + A + " und " + B + " sind gleich und werden daher nicht ausgetauscht";
       break;
+    case kAnfangErreicht:
+      z1 = "Der Anfang des Feldes ist erreicht - kopiere das Element " + A + " nach " + B;
+      break;
+    case kKopiereSuchbereich:
+      z1 = "Kopiere das Element " + A + " nach V - die Einfügestelle liegt zwischen " + B +
+           " und " + C;
+      break;
+    case kMitteVergleich:
+      z1 = "Vergleich der Elemente V und " + A + " - das Element " + A +
+           " ist das mittlere des Bereichs von " + B + " bis " + C;
+      break;
+    case kRechtsVonMitte:
+      z1 = "Das Element V ist größer als das Element " + A +
+           " - die Einfügestelle liegt rechts davon";
+      break;
+    case kMitteOderLinks:
+      z1 = "Das Element V ist nicht größer als das Element " + A + " - die Einfügestelle ist " + A +
+           " oder liegt links davon";
+      break;
+    case kAufruecken:
+      z1 = "Kopiere das Element " + A + " nach " + B + ", um an der Einfügestelle " + C +
+           " Platz zu schaffen";
+      break;
     default:
       break;
   }

@@ -3,13 +3,13 @@
 #include "demo/erzaehlung.h"
 #include "demo/verfahrenstabelle.h"
 
-namespace {
-
 // The pass that inserted the element of position 8 was the last one.
-std::optional<DemoSchluss> InsertionSortSchluss(const tsortdemo& demo) {
+std::optional<DemoSchluss> EinfuegenSchluss(const tsortdemo& demo) {
   if (demo.Grenze <= 8) return std::nullopt;
   return DemoSchluss{meldung::kSortiertBisElement, demo.Grenze - 1};
 }
+
+namespace {
 
 // The program in the code panel: i is Grenze, j is Lauf. The press after a
 // comparison message both tests and moves, so it performs two lines.
@@ -45,7 +45,7 @@ extern const DemoVerfahren kInsertionSortVerfahren = {
     .kurz = "Insertion",
     .starten = &tsortdemo::InsertionSortStarten,
     .schritt = &tsortdemo::InsertionSortSchritt,
-    .schluss = &InsertionSortSchluss,
+    .schluss = &EinfuegenSchluss,
     .programm = &kInsertionSortProgramm,
 };
 

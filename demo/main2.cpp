@@ -216,6 +216,7 @@ TForm2::TForm2(tsortdemo& demo, QWidget* hauptfenster)
           Abgesichert(this, &TForm2::EigeneWerteStarten));
 
   MenueAnlegen();
+  WeitereVerfahrenAnlegen();
   AblaufAnlegen();
   ProgrammtafelAnlegen(innen);
   Form2Benennen(*this);
@@ -617,7 +618,7 @@ void TForm2::EigeneWerteClick(char verfahren) {
   // A letter of no method opens the dialog for the first one.
   const DemoVerfahren* gewaehlt = DemoVerfahrenZu(verfahren);
   eigeneWerteVerfahren_ = gewaehlt ? gewaehlt : DemoVerfahrenTabelle().front();
-  EigeneWerteDialog->Vorbereiten(QString::fromLatin1(eigeneWerteVerfahren_->name));
+  EigeneWerteDialog->Vorbereiten(QString::fromUtf8(eigeneWerteVerfahren_->name));
   EigeneWerteDialog->show();
   EigeneWerteDialog->raise();
   EigeneWerteDialog->activateWindow();

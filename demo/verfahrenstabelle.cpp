@@ -3,9 +3,11 @@
 #include <array>
 
 std::span<const DemoVerfahren* const> DemoVerfahrenTabelle() {
-  static constexpr std::array<const DemoVerfahren*, 4> kTabelle = {
-      &kBubbleSortVerfahren, &kSelectionSortVerfahren, &kInsertionSortVerfahren,
-      &kQuickSortVerfahren};
+  static constexpr std::array kTabelle = {&kBubbleSortVerfahren, &kSelectionSortVerfahren,
+                                          &kInsertionSortVerfahren, &kQuickSortVerfahren,
+                                          // under "&Weitere Verfahren"
+                                          &kShakerSortVerfahren, &kEinfuegenOhneMarkeVerfahren,
+                                          &kBinaeresEinfuegenVerfahren};
   return kTabelle;
 }
 

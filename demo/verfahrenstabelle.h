@@ -35,12 +35,22 @@ struct DemoVerfahren {
   // The method's program for the code panel, defined beside its engine; none
   // leaves the panel empty.
   const DemoProgramm* programm = nullptr;
+  // A method beyond the first four: the caption of its submenu under
+  // "&Weitere Verfahren". The four with menus of their own leave it empty.
+  const char* weitereMenue = nullptr;
 };
 
 extern const DemoVerfahren kBubbleSortVerfahren;
 extern const DemoVerfahren kSelectionSortVerfahren;
 extern const DemoVerfahren kInsertionSortVerfahren;
 extern const DemoVerfahren kQuickSortVerfahren;
+extern const DemoVerfahren kShakerSortVerfahren;
+extern const DemoVerfahren kEinfuegenOhneMarkeVerfahren;
+extern const DemoVerfahren kBinaeresEinfuegenVerfahren;
+
+// The end test of the methods that insert the elements 2 to 8 in turn
+// (Grenze): it ends them after the pass that inserted position 8.
+std::optional<DemoSchluss> EinfuegenSchluss(const tsortdemo& demo);
 
 // Every method, in the order of the window's menus.
 std::span<const DemoVerfahren* const> DemoVerfahrenTabelle();

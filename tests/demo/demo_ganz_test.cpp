@@ -121,7 +121,7 @@ TEST_F(DemoTest, RandomFillsEndSortedWithEightTealBars) {
         EXPECT_EQ(demo.Feld[k], werte[static_cast<size_t>(k - 1)]);
         EXPECT_EQ(fenster.BalkenAn(k).farbe, Farbe::Petrol);
         EXPECT_EQ(fenster.BalkenAn(k).hoehe, demo.Feld[k]);
-        if (verfahren == 'Q') {
+        if (zeile->indexLabels) {
           EXPECT_TRUE(!fenster.LabelAn(k) || fenster.LabelAn(k) == Farbe::Schwarz);
         } else {
           EXPECT_FALSE(fenster.LabelAn(k).has_value());
