@@ -29,6 +29,7 @@ struct DemoAnzeige {
   std::string sortierInfo;
   bool weiter = false;
   bool abbruch = false;
+  bool baum = false;  // the tree of the eight positions is shown
   bool operator==(const DemoAnzeige&) const = default;
 };
 
@@ -71,4 +72,7 @@ class DemoFenster {
   virtual void ZurueckFreigeben(bool an) = 0;
   // Shows an earlier picture as a whole.
   virtual void AnzeigeSetzen(const DemoAnzeige& anzeige) = 0;
+  // Shows or hides the eight positions as a binary tree (children of k at 2k
+  // and 2k + 1) drawn like the bars. A window without the tree ignores it.
+  virtual void BaumZeigen(bool /*an*/) {}
 };

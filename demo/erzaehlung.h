@@ -37,6 +37,15 @@ inline constexpr int32_t kLinksGroesserGleich = 48;     // Quick: the left scan 
 inline constexpr int32_t kRechtsGroesser = 49;          // Quick: the right scan moves on
 inline constexpr int32_t kRechtsKleinerGleich = 50;     // Quick: the right scan stops
 inline constexpr int32_t kGleichKeinTausch = 51;        // Quick: an equal pair stays
+
+// Shell-Sort and Heap-Sort; every other step of theirs says what the same
+// step says in the methods above.
+inline constexpr int32_t kSchrittweite = 70;     // Shell: a pass with gap A over 1..B
+inline constexpr int32_t kEinordnenKette = 71;   // Shell: A goes into the chain below it, gap B
+inline constexpr int32_t kHeapAufbauen = 80;     // Heap: A..B becomes a heap
+inline constexpr int32_t kVersickern = 81;       // Heap: A sifts down in A..B
+inline constexpr int32_t kKeineNachfolger = 82;  // Heap: A has no successor up to B, V goes to A
+inline constexpr int32_t kHeapFertig = 83;       // Heap: A..B is a heap, its largest is at A
 }  // namespace meldung
 
 // "V" for -1, "H" for 0, the number otherwise.

@@ -23,6 +23,7 @@ class tsortdemo::Mitschrift : public DemoFenster {
   void AbbruchFreigeben(bool an) override;
   void ZurueckFreigeben(bool an) override;
   void AnzeigeSetzen(const DemoAnzeige& anzeige) override;
+  void BaumZeigen(bool an) override;
 
  private:
   const tsortdemo& demo_;

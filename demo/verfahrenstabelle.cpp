@@ -3,9 +3,9 @@
 #include <array>
 
 std::span<const DemoVerfahren* const> DemoVerfahrenTabelle() {
-  static constexpr std::array<const DemoVerfahren*, 4> kTabelle = {
-      &kBubbleSortVerfahren, &kSelectionSortVerfahren, &kInsertionSortVerfahren,
-      &kQuickSortVerfahren};
+  static constexpr std::array kTabelle = {&kBubbleSortVerfahren,    &kSelectionSortVerfahren,
+                                          &kInsertionSortVerfahren, &kQuickSortVerfahren,
+                                          &kShellSortVerfahren,     &kHeapSortVerfahren};
   return kTabelle;
 }
 

@@ -31,12 +31,16 @@ struct DemoVerfahren {
   bool stapel = false;
   // The engine colours the index labels: abort turns all eight black.
   bool indexLabels = false;
+  // The window shows the eight positions as a binary tree beside the bars.
+  bool baum = false;
 };
 
 extern const DemoVerfahren kBubbleSortVerfahren;
 extern const DemoVerfahren kSelectionSortVerfahren;
 extern const DemoVerfahren kInsertionSortVerfahren;
 extern const DemoVerfahren kQuickSortVerfahren;
+extern const DemoVerfahren kShellSortVerfahren;
+extern const DemoVerfahren kHeapSortVerfahren;
 
 // Every method, in the order of the window's menus.
 std::span<const DemoVerfahren* const> DemoVerfahrenTabelle();
