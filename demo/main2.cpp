@@ -211,6 +211,7 @@ TForm2::TForm2(tsortdemo& demo, QWidget* hauptfenster)
           Abgesichert(this, &TForm2::EigeneWerteStarten));
 
   MenueAnlegen();
+  WeitereVerfahrenAnlegen();
   AblaufAnlegen();
   Form2Benennen(*this);
 

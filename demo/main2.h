@@ -101,6 +101,10 @@ class TForm2 : public QMainWindow, public DemoFenster {
   // The last entry of each method's menu, in the order of the menus.
   std::array<QAction*, 4> EigeneWerte;
 
+  // After the four method menus: one submenu per further method of the table,
+  // each with the three fills and "&Eigene Werte …" (main2_weitere.cpp).
+  QMenu* WeitereVerfahren;
+
   QMenu* Ablauf;
   QAction* SchrittZurueck;
   QAction* Automatisch;
@@ -120,6 +124,7 @@ class TForm2 : public QMainWindow, public DemoFenster {
 
  private:
   void MenueAnlegen();
+  void WeitereVerfahrenAnlegen();
   void AblaufAnlegen();
   void MenueStart(void (tsortdemo::*fuellen)(), void (tsortdemo::*starten)());
   void AutomatikTakt();

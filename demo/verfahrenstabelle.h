@@ -33,6 +33,9 @@ struct DemoVerfahren {
   bool indexLabels = false;
   // The window shows the eight positions as a binary tree beside the bars.
   bool baum = false;
+  // A method beyond the first four: the caption of its submenu under
+  // "&Weitere Verfahren". The four with menus of their own leave it empty.
+  const char* weitereMenue = nullptr;
 };
 
 extern const DemoVerfahren kBubbleSortVerfahren;

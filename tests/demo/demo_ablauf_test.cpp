@@ -72,7 +72,7 @@ class AblaufTest : public FensterTest {
 // ---- Menu "Ablauf" ----------------------------------------------------------
 
 TEST_F(AblaufTest, AblaufMenuWithStepBackAutomaticAndTempo) {
-  ASSERT_EQ(form.menuBar()->actions().size(), 5);
+  ASSERT_EQ(form.menuBar()->actions().size(), 6);
   EXPECT_EQ(form.menuBar()->actions().back()->menu(), form.Ablauf);
   const QList<QAction*> eintraege = form.Ablauf->actions();
   ASSERT_EQ(eintraege.size(), 3);

@@ -52,10 +52,10 @@ TEST_F(FensterTest, LayoutInClientCoordinates) {
   }
 
   const QList<QAction*> leiste = form.menuBar()->actions();
-  ASSERT_EQ(leiste.size(), 5);
-  const QStringList titel = {QStringLiteral("B&ubble-Sort"), QStringLiteral("&Selection-Sort"),
+  ASSERT_EQ(leiste.size(), 6);
+  const QStringList titel = {QStringLiteral("B&ubble-Sort"),    QStringLiteral("&Selection-Sort"),
                              QStringLiteral("&Insertion-Sort"), QStringLiteral("&Quick-Sort"),
-                             QStringLiteral("&Ablauf")};
+                             QStringLiteral("&Weitere Verfahren"), QStringLiteral("&Ablauf")};
   const QStringList punkte = {QStringLiteral("&Zufällig"), QStringLiteral("&Aufsteigend"),
                               QStringLiteral("A&bsteigend"), QStringLiteral("&Schlechtester Fall")};
   for (qsizetype k = 0; k < 4; ++k) {
@@ -68,6 +68,7 @@ TEST_F(FensterTest, LayoutInClientCoordinates) {
     EXPECT_EQ(eintraege.back(), form.EigeneWerte[static_cast<size_t>(k)]);
   }
   EXPECT_EQ(leiste[4]->text(), titel[4]);
+  EXPECT_EQ(leiste[5]->text(), titel[5]);
 }
 
 // ---- Bar display ------------------------------------------------------------
