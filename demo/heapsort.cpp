@@ -34,6 +34,7 @@ extern const DemoVerfahren kHeapSortVerfahren = {
     .schritt = &tsortdemo::HeapSortSchritt,
     .schluss = &HeapSortSchluss,
     .baum = true,
+    .weitereMenue = "H&eap-Sort",
 };
 
 void tsortdemo::HeapSortStarten() {

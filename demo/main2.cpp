@@ -16,6 +16,7 @@
 #include <QWindow>
 #include <span>
 
+#include "demo/baumanzeige.h"
 #include "demo/eigenewerte.h"
 #include "demo/main2_namen.h"
 #include "demo/rechteck.h"
@@ -174,6 +175,7 @@ TForm2::TForm2(tsortdemo& demo, QWidget* hauptfenster)
   }
 
   labelStartFarbe_ = Labels[2]->palette().color(QPalette::WindowText);
+  BaumAnlegen(innen);
 
   BitBtnWeiter = Schrittknopf(PanelDemo, QStringLiteral("OK"), QStyle::SP_DialogOkButton, 16, 144);
   // Drawn as the default button; Enter reaches it through keyPressEvent.
@@ -360,6 +362,7 @@ void TForm2::BalkenSetzen(int32_t index, int32_t wert, int32_t hoehe, Farbe farb
   // A hidden bar is heard as one; a bar of the class's own numbers is heard
   // as its number, as its tooltip shows it.
   BalkenBeschreiben(*this, index, zahl ? *zahl : hoehe, hoehe > 0 ? farbe : Farbe::Flaeche);
+  Baum->update();
 }
 
 void TForm2::RechteckZeichnen(int32_t index, int32_t wert, Farbe farbe) {
@@ -377,6 +380,7 @@ void TForm2::FeldZeigen(Farbe farbe) {
       Rechtecke[k]->resize(Rechtecke[k]->width(), 0);
       BalkenBeschreiben(*this, static_cast<int32_t>(k) - 1, 0, Farbe::Flaeche);
     }
+    Baum->update();
     return;
   }
   for (int32_t i = 1; i <= 8; ++i) RechteckZeichnen(i, demo_.Feld[i], farbe);
@@ -461,6 +465,8 @@ void TForm2::AnzeigeSetzen(const DemoAnzeige& anzeige) {
   SortierInfoSetzen(anzeige.sortierInfo);
   WeiterFreigeben(anzeige.weiter);
   AbbruchFreigeben(anzeige.abbruch);
+  BaumZeigen(anzeige.baum);
+  Baum->update();
 }
 
 // ---- Window events ----------------------------------------------------------

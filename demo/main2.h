@@ -16,6 +16,7 @@ class QPushButton;
 class QTimer;
 class QWindow;
 class TEigeneWerte;
+class TBaum;
 class TRechteck;
 struct DemoVerfahren;
 
@@ -43,6 +44,8 @@ class TForm2 : public QMainWindow, public DemoFenster {
   void AbbruchFreigeben(bool an) override;
   void ZurueckFreigeben(bool an) override;
   void AnzeigeSetzen(const DemoAnzeige& anzeige) override;
+  // The tree of the eight positions beside the bars (main2_baum.cpp).
+  void BaumZeigen(bool an) override;
 
   // Handlers, public so that tests can call them like a click.
   void ButtonZurueckClick();
@@ -80,6 +83,9 @@ class TForm2 : public QMainWindow, public DemoFenster {
   std::array<QLabel*, 10> Labels;
   // The bar of position p is Rechtecke[p + 1], p from -1 (V) to 8.
   std::array<TRechteck*, 10> Rechtecke;
+  // The positions 1..8 as a binary tree, drawn from their bars; hidden
+  // unless the running method asks for it.
+  TBaum* Baum;
 
   QMenu* BubbleSort;
   QMenu* SelectionSort;
@@ -124,6 +130,7 @@ class TForm2 : public QMainWindow, public DemoFenster {
 
  private:
   void MenueAnlegen();
+  void BaumAnlegen(QWidget* innen);
   void WeitereVerfahrenAnlegen();
   void AblaufAnlegen();
   void MenueStart(void (tsortdemo::*fuellen)(), void (tsortdemo::*starten)());
@@ -138,6 +145,7 @@ class TForm2 : public QMainWindow, public DemoFenster {
   tsortdemo& demo_;
   QWidget* hauptfenster_;
   QColor labelStartFarbe_;
+  QSize groesseOhneBaum_;  // the window's size before the tree widened it
   bool warAktiv_ = false;  // active at least once since it was last shown
   // The method that starts on the class's own numbers.
   const DemoVerfahren* eigeneWerteVerfahren_;

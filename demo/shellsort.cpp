@@ -30,6 +30,7 @@ extern const DemoVerfahren kShellSortVerfahren = {
     .schritt = &tsortdemo::ShellSortSchritt,
     .schluss = &ShellSortSchluss,
     .indexLabels = true,
+    .weitereMenue = "S&hell-Sort",
 };
 
 void tsortdemo::ShellSortStarten() {
