@@ -14,6 +14,41 @@ namespace {
 constexpr int32_t kSuchen = 3;
 constexpr int32_t kVerschieben = 5;
 
+// The program in the code panel: i is Grenze, j is Lauf, m is MinStelle.
+// clang-format off
+constexpr const char* kBinaerText[] = {
+    "für i ← 2 bis 8",
+    "  V ← Feld[i]; Links ← 1; Rechts ← i",
+    "  solange Links < Rechts",
+    "    m ← (Links + Rechts) div 2",
+    "    wenn V > Feld[m] dann",
+    "      Links ← m + 1",
+    "    sonst Rechts ← m",
+    "  für j ← i − 1 abwärts bis Links",
+    "    Feld[j+1] ← Feld[j]",
+    "  Feld[Links] ← V",
+};
+// clang-format on
+
+constexpr ProgrammSchritt kBinaerSchritte[] = {
+    {1, meldung::kEinordnen, ProgrammZeilen(1)},
+    {2, meldung::kKopiereSuchbereich, ProgrammZeilen(2)},
+    {kSuchen, meldung::kMitteVergleich, ProgrammZeilen(4)},
+    {kSuchen + 1, meldung::kRechtsVonMitte, ProgrammZeilen(5, 6)},
+    {kSuchen + 1, meldung::kMitteOderLinks, ProgrammZeilen(5, 7)},
+    {kVerschieben, meldung::kAufruecken, ProgrammZeilen(8, 9)},
+    {kVerschieben, meldung::kEinfuegestelle, ProgrammZeilen(10)},
+    {kJederSchritt, meldung::kSortiertBisElement, ProgrammZeilen(1)},
+};
+
+std::vector<std::string> BinaerVariablen(const tsortdemo& demo) {
+  return {"i = " + std::to_string(demo.Grenze) + "  j = " + std::to_string(demo.Lauf) +
+              "  m = " + std::to_string(demo.MinStelle),
+          "Links = " + std::to_string(demo.Links) + "  Rechts = " + std::to_string(demo.Rechts)};
+}
+
+const DemoProgramm kBinaerProgramm = {kBinaerText, kBinaerSchritte, &BinaerVariablen};
+
 }  // namespace
 
 extern const DemoVerfahren kBinaeresEinfuegenVerfahren = {
@@ -24,6 +59,7 @@ extern const DemoVerfahren kBinaeresEinfuegenVerfahren = {
     .schritt = &tsortdemo::BinaeresEinfuegenSchritt,
     .schluss = &EinfuegenSchluss,
     .indexLabels = true,
+    .programm = &kBinaerProgramm,
     .weitereMenue = "&Binäres Einfügen",
 };
 

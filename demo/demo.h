@@ -84,6 +84,11 @@ class tsortdemo {
   void EinfuegenOhneMarkeSchritt();
   void BinaeresEinfuegenStarten();
   void BinaeresEinfuegenSchritt();
+  // Shell-Sort and Heap-Sort, as the comparison times them (shellsort.cpp, heapsort.cpp).
+  void ShellSortStarten();
+  void ShellSortSchritt();
+  void HeapSortStarten();
+  void HeapSortSchritt();
 
   // The two step buttons: one step forward (or, after the final message,
   // clearing the window), and abandoning the demonstration.
@@ -148,6 +153,9 @@ class tsortdemo {
   void ProgrammStandZeigen();
   void QuickWeiterNachTausch();
   int32_t ObenNehmen();
+  void ShellEingefuegt();
+  void HeapVersickernWeiter();
+  void HeapVersickert();
 
   // Every drawing goes through the transcript, which keeps the picture and
   // passes the call on to the window.

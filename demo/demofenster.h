@@ -30,6 +30,7 @@ struct DemoAnzeige {
   std::string sortierInfo;
   bool weiter = false;
   bool abbruch = false;
+  bool baum = false;  // the tree of the eight positions is shown
   bool operator==(const DemoAnzeige&) const = default;
 };
 
@@ -85,4 +86,7 @@ class DemoFenster {
   // After every start, press, step back and abort: what the code panel and
   // the counts show. A window without them ignores it.
   virtual void ProgrammStandZeigen(const ProgrammStand& stand) { (void)stand; }
+  // Shows or hides the eight positions as a binary tree (children of k at 2k
+  // and 2k + 1) drawn like the bars. A window without the tree ignores it.
+  virtual void BaumZeigen(bool /*an*/) {}
 };

@@ -10,6 +10,32 @@ namespace {
 
 constexpr int32_t kAnfang = 5;  // the scan has passed position 1
 
+// The program in the code panel: i is Grenze, j is Lauf. Where the scan has
+// passed position 1, the test of j ends the loop without a comparison.
+constexpr const char* kOhneMarkeText[] = {
+    "für i ← 2 bis 8",
+    "  V ← Feld[i]; j ← i − 1",
+    "  solange j ≥ 1 und Feld[j] > V",
+    "    Feld[j+1] ← Feld[j]; j ← j − 1",
+    "  Feld[j+1] ← V",
+};
+
+constexpr ProgrammSchritt kOhneMarkeSchritte[] = {
+    {1, meldung::kEinordnen, ProgrammZeilen(1)},
+    {2, meldung::kKopiere, ProgrammZeilen(2)},
+    {3, meldung::kVergleich, ProgrammZeilen(3)},
+    {4, meldung::kVerschieben, ProgrammZeilen(3, 4)},
+    {4, meldung::kEinfuegestelle, ProgrammZeilen(3, 5)},
+    {kAnfang, meldung::kAnfangErreicht, ProgrammZeilen(3, 5)},
+    {kJederSchritt, meldung::kSortiertBisElement, ProgrammZeilen(1)},
+};
+
+std::vector<std::string> OhneMarkeVariablen(const tsortdemo& demo) {
+  return {"i = " + std::to_string(demo.Grenze) + "   j = " + std::to_string(demo.Lauf)};
+}
+
+const DemoProgramm kOhneMarkeProgramm = {kOhneMarkeText, kOhneMarkeSchritte, &OhneMarkeVariablen};
+
 }  // namespace
 
 extern const DemoVerfahren kEinfuegenOhneMarkeVerfahren = {
@@ -19,6 +45,7 @@ extern const DemoVerfahren kEinfuegenOhneMarkeVerfahren = {
     .starten = &tsortdemo::EinfuegenOhneMarkeStarten,
     .schritt = &tsortdemo::EinfuegenOhneMarkeSchritt,
     .schluss = &EinfuegenSchluss,
+    .programm = &kOhneMarkeProgramm,
     .weitereMenue = "Einfügen &ohne Marke",
 };
 

@@ -8,6 +8,20 @@ std::string StellenText(int32_t stelle) {
   return std::to_string(stelle);
 }
 
+namespace {
+
+// The positions von, von + schritt, ... up to bis: "1, 4, 7".
+std::string Kette(int32_t von, int32_t schritt, int32_t bis) {
+  std::string text;
+  for (int32_t k = von; k <= bis && schritt > 0; k += schritt) {
+    if (!text.empty()) text += ", ";
+    text += StellenText(k);
+  }
+  return text;
+}
+
+}  // namespace
+
 std::vector<std::string> MeldungsZeilen(int32_t nr, int32_t a, int32_t b, int32_t c,
                                         int32_t vergleiche, int32_t zuweisungen) {
   using namespace meldung;
@@ -144,6 +158,35 @@ std::vector<std::string> MeldungsZeilen(int32_t nr, int32_t a, int32_t b, int32_
     case kAufruecken:
       z1 = "Kopiere das Element " + A + " nach " + B + ", um an der Einfügestelle " + C +
            " Platz zu schaffen";
+      break;
+    case kSchrittweite:
+      if (a == 1) {
+        z1 = "Nun wird mit der Schrittweite 1 das ganze Feld von 1 bis " + B +
+             " durch Einfügen sortiert";
+      } else {
+        z1 = "Nun wird mit der Schrittweite " + A + " die Folge der Elemente " + Kette(1, a, b) +
+             " durch Einfügen sortiert;";
+        z2 = "die übrigen Elemente bleiben bei dieser Schrittweite, wo sie sind";
+      }
+      break;
+    case kEinordnenKette:
+      z1 = "Das Element " + A + " soll in der sortierten Folge der Elemente " + Kette(1, b, a - b) +
+           " richtig eingeordnet werden";
+      break;
+    case kHeapAufbauen:
+      z1 = "Aus dem Feld von " + A + " bis " + B + " wird ein Heap aufgebaut: Jedes Element k";
+      z2 = "soll größer oder gleich seinen Nachfolgern an den Stellen 2k und 2k+1 sein";
+      break;
+    case kVersickern:
+      z1 = "Das Element " + A + " soll im Teilfeld von " + A + " bis " + B + " versickert werden";
+      break;
+    case kKeineNachfolger:
+      z1 = "Das Element " + A + " hat im Teilfeld bis " + B +
+           " keine Nachfolger - kopiere das Element V nach " + A;
+      break;
+    case kHeapFertig:
+      z1 = "Das Feld von " + A + " bis " + B +
+           " ist ein Heap - das größte Element steht an der Stelle " + A;
       break;
     default:
       break;

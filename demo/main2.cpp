@@ -17,6 +17,7 @@
 #include <QWindow>
 #include <span>
 
+#include "demo/baumanzeige.h"
 #include "demo/eigenewerte.h"
 #include "demo/main2_namen.h"
 #include "demo/programmtafel.h"
@@ -51,7 +52,7 @@ const QColor kAktiverRahmen(180, 180, 180);
 
 // Outer size 572 × 413 on the original desktop: its sizeable frame, title bar
 // and menu bar leave a client area of 564 × 366 pixels.
-constexpr int kInnenBreite = 564;
+constexpr int kInnenBreite = kForm2InnenBreite;
 constexpr int kInnenHoehe = 366;
 
 constexpr int kBoxBreite = 41;
@@ -179,6 +180,7 @@ TForm2::TForm2(tsortdemo& demo, QWidget* hauptfenster)
   }
 
   labelStartFarbe_ = Labels[2]->palette().color(QPalette::WindowText);
+  BaumAnlegen(innen);
 
   BitBtnWeiter = Schrittknopf(PanelDemo, QStringLiteral("OK"), QStyle::SP_DialogOkButton, 16, 144);
   // Drawn as the default button; Enter reaches it through keyPressEvent.
@@ -367,6 +369,7 @@ void TForm2::BalkenSetzen(int32_t index, int32_t wert, int32_t hoehe, Farbe farb
   // A hidden bar is heard as one; a bar of the class's own numbers is heard
   // as its number, as its tooltip shows it.
   BalkenBeschreiben(*this, index, zahl ? *zahl : hoehe, hoehe > 0 ? farbe : Farbe::Flaeche);
+  Baum->update();
 }
 
 void TForm2::RechteckZeichnen(int32_t index, int32_t wert, Farbe farbe) {
@@ -384,6 +387,7 @@ void TForm2::FeldZeigen(Farbe farbe) {
       Rechtecke[k]->resize(Rechtecke[k]->width(), 0);
       BalkenBeschreiben(*this, static_cast<int32_t>(k) - 1, 0, Farbe::Flaeche);
     }
+    Baum->update();
     return;
   }
   for (int32_t i = 1; i <= 8; ++i) RechteckZeichnen(i, demo_.Feld[i], farbe);
@@ -468,6 +472,8 @@ void TForm2::AnzeigeSetzen(const DemoAnzeige& anzeige) {
   SortierInfoSetzen(anzeige.sortierInfo);
   WeiterFreigeben(anzeige.weiter);
   AbbruchFreigeben(anzeige.abbruch);
+  BaumZeigen(anzeige.baum);
+  Baum->update();
 }
 
 // ---- Code panel and counts -------------------------------------------------
@@ -497,8 +503,7 @@ void TForm2::ProgrammtextClick(bool an) {
 
 void TForm2::ProgrammtafelAnwenden(bool an) {
   Programmtafel->setVisible(an);
-  // Off, the window has exactly the size of its layout.
-  resize(an ? kForm2BreiteMitProgrammtext : kInnenBreite, height());
+  RechtsAnordnen();
 }
 
 void TForm2::ProgrammStandZeigen(const ProgrammStand& stand) {

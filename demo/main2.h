@@ -17,6 +17,7 @@ class QTimer;
 class QWindow;
 class TEigeneWerte;
 class TProgrammtafel;
+class TBaum;
 class TRechteck;
 struct DemoVerfahren;
 
@@ -45,6 +46,8 @@ class TForm2 : public QMainWindow, public DemoFenster {
   void ZurueckFreigeben(bool an) override;
   void AnzeigeSetzen(const DemoAnzeige& anzeige) override;
   void ProgrammStandZeigen(const ProgrammStand& stand) override;
+  // The tree of the eight positions beside the bars (main2_baum.cpp).
+  void BaumZeigen(bool an) override;
 
   // Handlers, public so that tests can call them like a click.
   void ButtonZurueckClick();
@@ -84,6 +87,9 @@ class TForm2 : public QMainWindow, public DemoFenster {
   std::array<QLabel*, 10> Labels;
   // The bar of position p is Rechtecke[p + 1], p from -1 (V) to 8.
   std::array<TRechteck*, 10> Rechtecke;
+  // The positions 1..8 as a binary tree, drawn from their bars; hidden
+  // unless the running method asks for it.
+  TBaum* Baum;
 
   QMenu* BubbleSort;
   QMenu* SelectionSort;
@@ -133,10 +139,13 @@ class TForm2 : public QMainWindow, public DemoFenster {
 
  private:
   void MenueAnlegen();
+  void BaumAnlegen(QWidget* innen);
   void WeitereVerfahrenAnlegen();
   void AblaufAnlegen();
   void ProgrammtafelAnlegen(QWidget* innen);
   void ProgrammtafelAnwenden(bool an);
+  // Places tree and code panel right of the bars and sizes the window to them.
+  void RechtsAnordnen();
   void MenueStart(void (tsortdemo::*fuellen)(), void (tsortdemo::*starten)());
   void AutomatikTakt();
   void AutomatikAnhalten();

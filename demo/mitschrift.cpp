@@ -104,3 +104,8 @@ void tsortdemo::Mitschrift::AnzeigeSetzen(const DemoAnzeige& anzeige) {
 void tsortdemo::Mitschrift::ProgrammStandZeigen(const ProgrammStand& stand) {
   ziel_->ProgrammStandZeigen(stand);
 }
+
+void tsortdemo::Mitschrift::BaumZeigen(bool an) {
+  bild_.baum = an;
+  ziel_->BaumZeigen(an);
+}

@@ -24,6 +24,7 @@ class tsortdemo::Mitschrift : public DemoFenster {
   void ZurueckFreigeben(bool an) override;
   void AnzeigeSetzen(const DemoAnzeige& anzeige) override;
   void ProgrammStandZeigen(const ProgrammStand& stand) override;
+  void BaumZeigen(bool an) override;
 
  private:
   const tsortdemo& demo_;

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kRand = 6;
+constexpr int kRand = 3;
 // Line numbers take two digits and a blank.
 constexpr int kNummernZeichen = 3;
 // Lit lines: the yellow of the index labels, black text on it stays legible

@@ -10,6 +10,7 @@ class QLabel;
 
 // Client width of the demonstration window with the panel shown; the panel
 // fills the empty strip right of the bars and grows the window by the rest.
+inline constexpr int kForm2InnenBreite = 564;  // the client width the layout gives the window
 inline constexpr int kProgrammtafelLinks = 497;
 inline constexpr int kProgrammtafelBreite = 336;
 inline constexpr int kForm2BreiteMitProgrammtext = kProgrammtafelLinks + kProgrammtafelBreite + 8;

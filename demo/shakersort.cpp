@@ -22,6 +22,58 @@ std::optional<DemoSchluss> ShakerSortSchluss(const tsortdemo& demo) {
   return DemoSchluss{meldung::kSortiertOhneTausch, 0};
 }
 
+// The program in the code panel: j is Lauf. The way down is Bubble-Sort's
+// way up mirrored; an exchange takes three presses on its line. With eight
+// elements the pass over the last two always goes up, so line 16 is never
+// lit, though the program needs it for other lengths.
+constexpr const char* kShakerSortText[] = {
+    "Links ← 1; Rechts ← 8",
+    "wiederhole",
+    "  Vertauscht ← falsch",
+    "  für j ← Links bis Rechts − 1",
+    "    wenn Feld[j] > Feld[j+1] dann",
+    "      tausche Feld[j], Feld[j+1]",
+    "      Vertauscht ← wahr",
+    "  wenn Rechts − Links = 1 dann Ende",
+    "  wenn nicht Vertauscht dann Ende",
+    "  Rechts ← Rechts − 1",
+    "  Vertauscht ← falsch",
+    "  für j ← Rechts abwärts bis Links + 1",
+    "    wenn Feld[j−1] > Feld[j] dann",
+    "      tausche Feld[j−1], Feld[j]",
+    "      Vertauscht ← wahr",
+    "  wenn Rechts − Links = 1 dann Ende",
+    "  wenn nicht Vertauscht dann Ende",
+    "  Links ← Links + 1",
+};
+
+constexpr ProgrammSchritt kShakerSortSchritte[] = {
+    {1, meldung::kVergleich, ProgrammZeilen(4)},
+    {2, meldung::kKeinTausch, ProgrammZeilen(5)},
+    {2, meldung::kTausch, ProgrammZeilen(5, 6)},
+    {3, 0, ProgrammZeilen(6)},
+    {4, 0, ProgrammZeilen(6, 7)},
+    {kAufEnde, meldung::kGroesstesAbgespalten, ProgrammZeilen(10, 11)},
+    {kAufEnde, meldung::kSortiertLetzteZwei, ProgrammZeilen(8)},
+    {kAufEnde, meldung::kSortiertOhneTausch, ProgrammZeilen(9)},
+    {kAbAnfang, meldung::kVergleich, ProgrammZeilen(12)},
+    {kAbAnfang + 1, meldung::kKeinTausch, ProgrammZeilen(13)},
+    {kAbAnfang + 1, meldung::kTausch, ProgrammZeilen(13, 14)},
+    {kAbAnfang + 2, 0, ProgrammZeilen(14)},
+    {kAbAnfang + 3, 0, ProgrammZeilen(14, 15)},
+    {kAbEnde, meldung::kKleinstesAbgespalten, ProgrammZeilen(18)},
+    {kAbEnde, meldung::kSortiertOhneTausch, ProgrammZeilen(17)},
+};
+
+std::vector<std::string> ShakerSortVariablen(const tsortdemo& demo) {
+  return {"Links = " + std::to_string(demo.Links) + "  Rechts = " + std::to_string(demo.Rechts) +
+              "  j = " + std::to_string(demo.Lauf),
+          std::string("Vertauscht = ") + (demo.Vertauscht ? "wahr" : "falsch")};
+}
+
+const DemoProgramm kShakerSortProgramm = {kShakerSortText, kShakerSortSchritte,
+                                          &ShakerSortVariablen};
+
 }  // namespace
 
 extern const DemoVerfahren kShakerSortVerfahren = {
@@ -31,6 +83,7 @@ extern const DemoVerfahren kShakerSortVerfahren = {
     .starten = &tsortdemo::ShakerSortStarten,
     .schritt = &tsortdemo::ShakerSortSchritt,
     .schluss = &ShakerSortSchluss,
+    .programm = &kShakerSortProgramm,
     .weitereMenue = "&Shaker-Sort",
 };
 

@@ -9,6 +9,7 @@ void tsortdemo::VerfahrenStarten(const DemoVerfahren& verfahren) {
   HistorieLeeren();
   Verfahren = verfahren.buchstabe;
   fenster_->SortierInfoSetzen(verfahren.name);
+  fenster_->BaumZeigen(verfahren.baum);
   fenster_->FeldZeigen(Farbe::Schwarz);
   fenster_->WeiterFreigeben(true);
   fenster_->AbbruchFreigeben(true);
@@ -23,6 +24,7 @@ void tsortdemo::FensterLeeren() {
   fenster_->MeldungLeeren();
   fenster_->SortierInfoSetzen("");
   fenster_->FeldZeigen(Farbe::Flaeche);
+  fenster_->BaumZeigen(false);
 }
 
 void tsortdemo::Beenden(int32_t nr, int32_t stelle) {

@@ -3,11 +3,12 @@
 #include <array>
 
 std::span<const DemoVerfahren* const> DemoVerfahrenTabelle() {
-  static constexpr std::array kTabelle = {&kBubbleSortVerfahren, &kSelectionSortVerfahren,
-                                          &kInsertionSortVerfahren, &kQuickSortVerfahren,
-                                          // under "&Weitere Verfahren"
-                                          &kShakerSortVerfahren, &kEinfuegenOhneMarkeVerfahren,
-                                          &kBinaeresEinfuegenVerfahren};
+  static constexpr std::array kTabelle = {
+      &kBubbleSortVerfahren, &kSelectionSortVerfahren, &kInsertionSortVerfahren,
+      &kQuickSortVerfahren,
+      // under "&Weitere Verfahren"
+      &kShakerSortVerfahren, &kEinfuegenOhneMarkeVerfahren, &kBinaeresEinfuegenVerfahren,
+      &kShellSortVerfahren, &kHeapSortVerfahren};
   return kTabelle;
 }
 

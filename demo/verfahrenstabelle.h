@@ -35,6 +35,8 @@ struct DemoVerfahren {
   // The method's program for the code panel, defined beside its engine; none
   // leaves the panel empty.
   const DemoProgramm* programm = nullptr;
+  // The window shows the eight positions as a binary tree beside the bars.
+  bool baum = false;
   // A method beyond the first four: the caption of its submenu under
   // "&Weitere Verfahren". The four with menus of their own leave it empty.
   const char* weitereMenue = nullptr;
@@ -51,6 +53,8 @@ extern const DemoVerfahren kBinaeresEinfuegenVerfahren;
 // The end test of the methods that insert the elements 2 to 8 in turn
 // (Grenze): it ends them after the pass that inserted position 8.
 std::optional<DemoSchluss> EinfuegenSchluss(const tsortdemo& demo);
+extern const DemoVerfahren kShellSortVerfahren;
+extern const DemoVerfahren kHeapSortVerfahren;
 
 // Every method, in the order of the window's menus.
 std::span<const DemoVerfahren* const> DemoVerfahrenTabelle();

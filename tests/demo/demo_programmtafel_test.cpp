@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QSettings>
 
+#include "demo/baumanzeige.h"
 #include "demo/programmtafel.h"
 #include "demo/verfahrenstabelle.h"
 #include "tests/demo/fenster_hilfen.h"
@@ -161,6 +162,29 @@ TEST_F(ProgrammtafelTest, EveryProgramFitsThePanelInAFixedWidthFont) {
           << zeile.toStdString();
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Heap-Sort's tree stands right of the bars; the panel then stands right of
+// the tree, and with the tree gone it returns beside the bars.
+TEST_F(ProgrammtafelTest, ThePanelStandsRightOfHeapSortsTree) {
+  Zeigen();
+  QTest::keyClick(&form, Qt::Key_F4);
+  demo.FeldAbsteigend();
+  demo.HeapSortStarten();
+  ASSERT_TRUE(form.Baum->isVisible());
+  EXPECT_GE(form.Programmtafel->x(), form.Baum->geometry().right());
+  EXPECT_EQ(form.width(), form.Programmtafel->geometry().right() + 1 + 8);
+  demo.FeldAbsteigend();
+  demo.BubbleSortStarten();
+  EXPECT_FALSE(form.Baum->isVisible());
+  EXPECT_EQ(form.Programmtafel->geometry(), QRect(497, 8, 336, 350));
+  EXPECT_EQ(form.width(), kForm2BreiteMitProgrammtext);
+  QTest::keyClick(&form, Qt::Key_F4);
+  EXPECT_EQ(form.width(), 564);
 }
 
 }  // namespace

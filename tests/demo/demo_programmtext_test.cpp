@@ -212,7 +212,13 @@ INSTANTIATE_TEST_SUITE_P(Verfahren, JederDruck,
                          ::testing::Values(Linien{'B', {5}, {6, 7, 8}},
                                            Linien{'S', {4}, {2, 5, 7, 8}},
                                            Linien{'I', {3}, {2, 4, 5}},
-                                           Linien{'Q', {6, 8}, {4, 12}}),
+                                           Linien{'Q', {6, 8}, {4, 12}},
+                                           // under "Weitere Verfahren"
+                                           Linien{'K', {5, 13}, {6, 14}},
+                                           Linien{'O', {3}, {2, 4, 5}},
+                                           Linien{'N', {5}, {2, 9, 10}},
+                                           Linien{'L', {5}, {4, 6, 7}},
+                                           Linien{'P', {12, 14}, {5, 9, 15, 17}}),
                          [](const ::testing::TestParamInfo<Linien>& info) {
                            return std::string(1, info.param.verfahren);
                          });
