@@ -7,6 +7,7 @@
 #include "demo/programmtafel.h"
 #include "demo/verfahrenstabelle.h"
 #include "tests/demo/fenster_hilfen.h"
+#include "tests/zugang_hoeren.h"
 
 namespace {
 
@@ -20,7 +21,10 @@ class ProgrammtafelTest : public FensterTest {
         .arg(demo.Zuweisungen);
   }
   QList<int> Hell() const { return form.Programmtafel->Programmtext->HelleZeilen(); }
-  QString Ansage() const { return form.Programmtafel->Programmtext->accessibleDescription(); }
+  // What a screen reader hears of the program: its lit lines.
+  QString Ansage() const {
+    return Hoerbar(form.Programmtafel->Programmtext, QAccessible::Description);
+  }
 };
 
 TEST_F(ProgrammtafelTest, F4ShowsThePanelAndOffTheWindowIsExactlyAsLaidOut) {
