@@ -18,6 +18,7 @@
 #include "app/unitabout.h"
 #include "demo/main2.h"
 #include "messreihe/messreihefenster.h"
+#include "demo/programmtafel.h"
 #include "oberflaeche/anwendung.h"
 #include "oberflaeche/meldung.h"
 #include "oberflaeche/schrift.h"
@@ -197,7 +198,8 @@ QSizeF FensterBedarf() {
   const int menue = leiste.sizeHint().height();
   const QSize fenster[] = {
       {TForm1::kInnenBreite, TForm1::kInnenHoehe + menue},
-      {TForm2::kInnenBreite, TForm2::kInnenHoehe + menue},
+      // The demonstration window at its widest usual size: with its code panel.
+      {std::max(TForm2::kInnenBreite, kForm2BreiteMitProgrammtext), TForm2::kInnenHoehe + menue},
       {TAboutBox::kBreite, TAboutBox::kHoehe},
       {TFormMessreihe::kMindestBreite, TFormMessreihe::kMindestHoehe},
   };

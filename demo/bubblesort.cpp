@@ -16,6 +16,42 @@ std::optional<DemoSchluss> BubbleSortSchluss(const tsortdemo& demo) {
   return DemoSchluss{meldung::kSortiertOhneTausch, 0};
 }
 
+// The program in the code panel: n is Grenze, j is Lauf. A press that
+// compares and begins an exchange, or ends one, performs two lines.
+constexpr const char* kBubbleSortText[] = {
+    "n ← 8",
+    "wiederhole",
+    "  Vertauscht ← falsch",
+    "  für j ← 1 bis n − 1",
+    "    wenn Feld[j] > Feld[j+1] dann",
+    "      H ← Feld[j]",
+    "      Feld[j] ← Feld[j+1]",
+    "      Feld[j+1] ← H",
+    "      Vertauscht ← wahr",
+    "  wenn n = 2 dann Ende",
+    "  wenn nicht Vertauscht dann Ende",
+    "  n ← n − 1",
+};
+
+constexpr ProgrammSchritt kBubbleSortSchritte[] = {
+    {1, meldung::kVergleich, ProgrammZeilen(4)},
+    {2, meldung::kKeinTausch, ProgrammZeilen(5)},
+    {2, meldung::kTausch, ProgrammZeilen(5, 6)},
+    {3, 0, ProgrammZeilen(7)},
+    {4, 0, ProgrammZeilen(8, 9)},
+    {5, meldung::kGroesstesAbgespalten, ProgrammZeilen(12)},
+    {kJederSchritt, meldung::kSortiertLetzteZwei, ProgrammZeilen(10)},
+    {kJederSchritt, meldung::kSortiertOhneTausch, ProgrammZeilen(11)},
+};
+
+std::vector<std::string> BubbleSortVariablen(const tsortdemo& demo) {
+  return {"n = " + std::to_string(demo.Grenze) + "   j = " + std::to_string(demo.Lauf) +
+          "   Vertauscht = " + (demo.Vertauscht ? "wahr" : "falsch")};
+}
+
+const DemoProgramm kBubbleSortProgramm = {kBubbleSortText, kBubbleSortSchritte,
+                                          &BubbleSortVariablen};
+
 }  // namespace
 
 extern const DemoVerfahren kBubbleSortVerfahren = {
@@ -25,14 +61,14 @@ extern const DemoVerfahren kBubbleSortVerfahren = {
     .starten = &tsortdemo::BubbleSortStarten,
     .schritt = &tsortdemo::BubbleSortSchritt,
     .schluss = &BubbleSortSchluss,
+    .programm = &kBubbleSortProgramm,
 };
 
 void tsortdemo::BubbleSortStarten() {
   Lauf = 1;
   Grenze = 8;
   Vertauscht = false;
-  Starten(kBubbleSortVerfahren);
-  BubbleSortSchritt();
+  VerfahrenStarten(kBubbleSortVerfahren);
 }
 
 void tsortdemo::BubbleSortSchritt() {

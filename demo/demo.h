@@ -77,6 +77,19 @@ class tsortdemo {
   void InsertionSortSchritt();
   void QuickSortSchritt();
 
+  // The further methods, step by step as the timed cores of the same name run.
+  void ShakerSortStarten();
+  void ShakerSortSchritt();
+  void EinfuegenOhneMarkeStarten();
+  void EinfuegenOhneMarkeSchritt();
+  void BinaeresEinfuegenStarten();
+  void BinaeresEinfuegenSchritt();
+  // Shell-Sort and Heap-Sort, as the comparison times them (shellsort.cpp, heapsort.cpp).
+  void ShellSortStarten();
+  void ShellSortSchritt();
+  void HeapSortStarten();
+  void HeapSortSchritt();
+
   // The two step buttons: one step forward (or, after the final message,
   // clearing the window), and abandoning the demonstration.
   void Weiter();
@@ -88,6 +101,10 @@ class tsortdemo {
   bool ZurueckMoeglich() const;
   // What the window shows now, as the model drew it.
   const DemoAnzeige& Anzeige() const;
+  // The running method's program with the lines the last press performed,
+  // the variables of its step machine and the counts, while a demonstration
+  // runs; the program text alone after it was cleared or aborted.
+  ProgrammStand Programmstand() const;
 
   // Replaces the memo's content by message nr (see erzaehlung.h); a, b, c are positions.
   void MeldungAusgeben(int32_t nr, int32_t a = 0, int32_t b = 0, int32_t c = 0);
@@ -127,9 +144,18 @@ class tsortdemo {
   void HistorieLeeren();
   void Beenden(int32_t nr, int32_t stelle);
   void FensterLeeren();
-  void Starten(const DemoVerfahren& verfahren);
+  // Draws the field, performs the method's first step and shows it: the
+  // start of every engine ends here.
+  void VerfahrenStarten(const DemoVerfahren& verfahren);
+  void WeiterOhneAnzeige();
+  // A press begins at the step in Schritt; the message it writes tells its branch.
+  void DruckBeginnen();
+  void ProgrammStandZeigen();
   void QuickWeiterNachTausch();
   int32_t ObenNehmen();
+  void ShellEingefuegt();
+  void HeapVersickernWeiter();
+  void HeapVersickert();
 
   // Every drawing goes through the transcript, which keeps the picture and
   // passes the call on to the window.
@@ -137,6 +163,10 @@ class tsortdemo {
   DemoFenster* fenster_;
   std::vector<Stand> historie_;
   std::optional<std::array<uint16_t, 8>> eigeneZahlen_;
+  // The step the last press began at and the message it wrote (0: none);
+  // with the method's table they give the lines the press performed.
+  int32_t druckSchritt_ = 0;
+  int32_t druckMeldung_ = 0;
   std::function<uint32_t(uint32_t)> zufall_;
   std::minstd_rand eigenerZufall_;
 };

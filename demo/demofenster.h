@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,18 @@ struct DemoAnzeige {
   std::string sortierInfo;
   bool weiter = false;
   bool abbruch = false;
+  bool baum = false;  // the tree of the eight positions is shown
   bool operator==(const DemoAnzeige&) const = default;
+};
+
+// The code panel and the counts under the bars: the running method's program,
+// the lines the last press performed, its step machine's variables and the
+// counts while a demonstration runs.
+struct ProgrammStand {
+  std::span<const char* const> text;  // empty: the method has no program text
+  uint32_t zeilen = 0;                // bit k: line k (from 1) is lit
+  std::vector<std::string> variablen;
+  std::string anzahlen;  // "Vergleiche: 5   Zuweisungen: 9"; empty when none runs
 };
 
 // The labels that IndizesFaerben colours, in order: erster-1 and zweiter+1
@@ -71,4 +83,10 @@ class DemoFenster {
   virtual void ZurueckFreigeben(bool an) = 0;
   // Shows an earlier picture as a whole.
   virtual void AnzeigeSetzen(const DemoAnzeige& anzeige) = 0;
+  // After every start, press, step back and abort: what the code panel and
+  // the counts show. A window without them ignores it.
+  virtual void ProgrammStandZeigen(const ProgrammStand& stand) { (void)stand; }
+  // Shows or hides the eight positions as a binary tree (children of k at 2k
+  // and 2k + 1) drawn like the bars. A window without the tree ignores it.
+  virtual void BaumZeigen(bool /*an*/) {}
 };

@@ -8,6 +8,20 @@ std::string StellenText(int32_t stelle) {
   return std::to_string(stelle);
 }
 
+namespace {
+
+// The positions von, von + schritt, ... up to bis: "1, 4, 7".
+std::string Kette(int32_t von, int32_t schritt, int32_t bis) {
+  std::string text;
+  for (int32_t k = von; k <= bis && schritt > 0; k += schritt) {
+    if (!text.empty()) text += ", ";
+    text += StellenText(k);
+  }
+  return text;
+}
+
+}  // namespace
+
 std::vector<std::string> MeldungsZeilen(int32_t nr, int32_t a, int32_t b, int32_t c,
                                         int32_t vergleiche, int32_t zuweisungen) {
   using namespace meldung;
@@ -122,6 +136,58 @@ std::vector<std::string> MeldungsZeilen(int32_t nr, int32_t a, int32_t b, int32_
     case kGleichKeinTausch:
       z1 = "Die Element " + A + " und " + B + " sind gleich und werden daher nicht ausgetauscht";
       break;
+    case kAnfangErreicht:
+      z1 = "Der Anfang des Feldes ist erreicht - kopiere das Element " + A + " nach " + B;
+      break;
+    case kKopiereSuchbereich:
+      z1 = "Kopiere das Element " + A + " nach V - die Einfügestelle liegt zwischen " + B +
+           " und " + C;
+      break;
+    case kMitteVergleich:
+      z1 = "Vergleich der Elemente V und " + A + " - das Element " + A +
+           " ist das mittlere des Bereichs von " + B + " bis " + C;
+      break;
+    case kRechtsVonMitte:
+      z1 = "Das Element V ist größer als das Element " + A +
+           " - die Einfügestelle liegt rechts davon";
+      break;
+    case kMitteOderLinks:
+      z1 = "Das Element V ist nicht größer als das Element " + A + " - die Einfügestelle ist " + A +
+           " oder liegt links davon";
+      break;
+    case kAufruecken:
+      z1 = "Kopiere das Element " + A + " nach " + B + ", um an der Einfügestelle " + C +
+           " Platz zu schaffen";
+      break;
+    case kSchrittweite:
+      if (a == 1) {
+        z1 = "Nun wird mit der Schrittweite 1 das ganze Feld von 1 bis " + B +
+             " durch Einfügen sortiert";
+      } else {
+        z1 = "Nun wird mit der Schrittweite " + A + " die Folge der Elemente " + Kette(1, a, b) +
+             " durch Einfügen sortiert;";
+        z2 = "die übrigen Elemente bleiben bei dieser Schrittweite, wo sie sind";
+      }
+      break;
+    case kEinordnenKette:
+      z1 = "Das Element " + A + " soll in der sortierten Folge der Elemente " + Kette(1, b, a - b) +
+           " richtig eingeordnet werden";
+      break;
+    case kHeapAufbauen:
+      z1 = "Aus dem Feld von " + A + " bis " + B + " wird ein Heap aufgebaut: Jedes Element k";
+      z2 = "soll größer oder gleich seinen Nachfolgern an den Stellen 2k und 2k+1 sein";
+      break;
+    case kVersickern:
+      z1 = "Das Element " + A + " soll im Teilfeld von " + A + " bis " + B + " versickert werden";
+      break;
+    case kKeineNachfolger:
+      z1 = "Das Element " + A + " hat im Teilfeld bis " + B +
+           " keine Nachfolger - kopiere das Element V nach " + A;
+      break;
+    case kHeapFertig:
+      z1 = "Das Feld von " + A + " bis " + B +
+           " ist ein Heap - das größte Element steht an der Stelle " + A;
+      break;
     default:
       break;
   }
@@ -131,6 +197,7 @@ std::vector<std::string> MeldungsZeilen(int32_t nr, int32_t a, int32_t b, int32_
 }
 
 void tsortdemo::MeldungAusgeben(int32_t nr, int32_t a, int32_t b, int32_t c) {
+  druckMeldung_ = nr;
   fenster_->MeldungLeeren();
   for (const std::string& zeile : MeldungsZeilen(nr, a, b, c, Vergleiche, Zuweisungen)) {
     fenster_->MeldungZeileHinzufuegen(zeile);

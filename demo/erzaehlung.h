@@ -37,6 +37,22 @@ inline constexpr int32_t kLinksGroesserGleich = 48;     // Quick: the left scan 
 inline constexpr int32_t kRechtsGroesser = 49;          // Quick: the right scan moves on
 inline constexpr int32_t kRechtsKleinerGleich = 50;     // Quick: the right scan stops
 inline constexpr int32_t kGleichKeinTausch = 51;        // Quick: an equal pair stays
+// Insertion without sentinel and binary insertion.
+inline constexpr int32_t kAnfangErreicht = 60;      // the scan has passed 1: A goes to B uncompared
+inline constexpr int32_t kKopiereSuchbereich = 61;  // A goes to V, the place lies in B..C
+inline constexpr int32_t kMitteVergleich = 62;      // V against A, the middle of B..C
+inline constexpr int32_t kRechtsVonMitte = 63;      // V is greater than A: the place is right of it
+inline constexpr int32_t kMitteOderLinks = 64;      // V is not greater than A: A or left of it
+inline constexpr int32_t kAufruecken = 65;          // A moves up to B to free the place C
+
+// Shell-Sort and Heap-Sort; every other step of theirs says what the same
+// step says in the methods above.
+inline constexpr int32_t kSchrittweite = 70;     // Shell: a pass with gap A over 1..B
+inline constexpr int32_t kEinordnenKette = 71;   // Shell: A goes into the chain below it, gap B
+inline constexpr int32_t kHeapAufbauen = 80;     // Heap: A..B becomes a heap
+inline constexpr int32_t kVersickern = 81;       // Heap: A sifts down in A..B
+inline constexpr int32_t kKeineNachfolger = 82;  // Heap: A has no successor up to B, V goes to A
+inline constexpr int32_t kHeapFertig = 83;       // Heap: A..B is a heap, its largest is at A
 }  // namespace meldung
 
 // "V" for -1, "H" for 0, the number otherwise.

@@ -19,6 +19,7 @@ void tsortdemo::SchrittZurueck() {
   fenster_->AnzeigeSetzen(stand.anzeige);
   historie_.pop_back();
   fenster_->ZurueckFreigeben(!historie_.empty());
+  ProgrammStandZeigen();
 }
 
 void tsortdemo::SchrittMerken() {

@@ -12,7 +12,7 @@
 // restoring both go through it.
 inline auto tsortdemo::ZustandFelder() {
   return std::tie(Feld, Zuweisungen, Vergleiche, Lauf, Grenze, Schritt, MinStelle, Links, Rechts,
-                  LaufRechts, Fertig, Vertauscht, Verfahren);
+                  LaufRechts, Fertig, Vertauscht, Verfahren, druckSchritt_, druckMeldung_);
 }
 
 namespace historie {

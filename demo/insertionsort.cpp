@@ -3,13 +3,39 @@
 #include "demo/erzaehlung.h"
 #include "demo/verfahrenstabelle.h"
 
-namespace {
-
 // The pass that inserted the element of position 8 was the last one.
-std::optional<DemoSchluss> InsertionSortSchluss(const tsortdemo& demo) {
+std::optional<DemoSchluss> EinfuegenSchluss(const tsortdemo& demo) {
   if (demo.Grenze <= 8) return std::nullopt;
   return DemoSchluss{meldung::kSortiertBisElement, demo.Grenze - 1};
 }
+
+namespace {
+
+// The program in the code panel: i is Grenze, j is Lauf. The press after a
+// comparison message both tests and moves, so it performs two lines.
+constexpr const char* kInsertionSortText[] = {
+    "für i ← 2 bis 8",
+    "  V ← Feld[i]; j ← i − 1",
+    "  solange j > 0 und Feld[j] > V",
+    "    Feld[j+1] ← Feld[j]; j ← j − 1",
+    "  Feld[j+1] ← V",
+};
+
+constexpr ProgrammSchritt kInsertionSortSchritte[] = {
+    {1, meldung::kEinordnen, ProgrammZeilen(1)},
+    {2, meldung::kKopiere, ProgrammZeilen(2)},
+    {3, meldung::kVergleich, ProgrammZeilen(3)},
+    {4, meldung::kVerschieben, ProgrammZeilen(3, 4)},
+    {4, meldung::kEinfuegestelle, ProgrammZeilen(3, 5)},
+    {kJederSchritt, meldung::kSortiertBisElement, ProgrammZeilen(1)},
+};
+
+std::vector<std::string> InsertionSortVariablen(const tsortdemo& demo) {
+  return {"i = " + std::to_string(demo.Grenze) + "   j = " + std::to_string(demo.Lauf)};
+}
+
+const DemoProgramm kInsertionSortProgramm = {kInsertionSortText, kInsertionSortSchritte,
+                                             &InsertionSortVariablen};
 
 }  // namespace
 
@@ -19,14 +45,14 @@ extern const DemoVerfahren kInsertionSortVerfahren = {
     .kurz = "Insertion",
     .starten = &tsortdemo::InsertionSortStarten,
     .schritt = &tsortdemo::InsertionSortSchritt,
-    .schluss = &InsertionSortSchluss,
+    .schluss = &EinfuegenSchluss,
+    .programm = &kInsertionSortProgramm,
 };
 
 void tsortdemo::InsertionSortStarten() {
   Grenze = 2;
   Lauf = 2;
-  Starten(kInsertionSortVerfahren);
-  InsertionSortSchritt();
+  VerfahrenStarten(kInsertionSortVerfahren);
 }
 
 void tsortdemo::InsertionSortSchritt() {

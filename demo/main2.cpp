@@ -10,14 +10,17 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimer>
 #include <QWindow>
 #include <span>
 
+#include "demo/baumanzeige.h"
 #include "demo/eigenewerte.h"
 #include "demo/main2_namen.h"
+#include "demo/programmtafel.h"
 #include "demo/rechteck.h"
 #include "demo/verfahrenstabelle.h"
 #include "oberflaeche/meldung.h"
@@ -51,6 +54,9 @@ constexpr int kBoxBreite = 41;
 constexpr int kBoxHoehe = 105;
 // Where a bar stands before its first drawing: height 0, top 95, white.
 constexpr int kStartOben = 95;
+
+// Where the choice of the code panel is remembered, beside the zoom.
+const QString kProgrammtextSchluessel = QStringLiteral("Anzeige/Programmtext");
 
 // The tempi of automatic play, in milliseconds per press.
 constexpr int kLangsam = 1500;
@@ -169,6 +175,7 @@ TForm2::TForm2(tsortdemo& demo, QWidget* hauptfenster)
   }
 
   labelStartFarbe_ = Labels[2]->palette().color(QPalette::WindowText);
+  BaumAnlegen(innen);
 
   BitBtnWeiter = Schrittknopf(PanelDemo, QStringLiteral("OK"), QStyle::SP_DialogOkButton, 16, 144);
   // Drawn as the default button; Enter reaches it through keyPressEvent.
@@ -206,10 +213,13 @@ TForm2::TForm2(tsortdemo& demo, QWidget* hauptfenster)
           Abgesichert(this, &TForm2::EigeneWerteStarten));
 
   MenueAnlegen();
+  WeitereVerfahrenAnlegen();
   AblaufAnlegen();
+  ProgrammtafelAnlegen(innen);
   Form2Benennen(*this);
 
   resize(kInnenBreite, kInnenHoehe + menuBar()->sizeHint().height());
+  ProgrammtafelAnwenden(ProgrammtextZeigen->isChecked());
   move(171, 97);
   demo_.FensterSetzen(this);
 
@@ -354,6 +364,7 @@ void TForm2::BalkenSetzen(int32_t index, int32_t wert, int32_t hoehe, Farbe farb
   // A hidden bar is heard as one; a bar of the class's own numbers is heard
   // as its number, as its tooltip shows it.
   BalkenBeschreiben(*this, index, zahl ? *zahl : hoehe, hoehe > 0 ? farbe : Farbe::Flaeche);
+  Baum->update();
 }
 
 void TForm2::RechteckZeichnen(int32_t index, int32_t wert, Farbe farbe) {
@@ -371,6 +382,7 @@ void TForm2::FeldZeigen(Farbe farbe) {
       Rechtecke[k]->resize(Rechtecke[k]->width(), 0);
       BalkenBeschreiben(*this, static_cast<int32_t>(k) - 1, 0, Farbe::Flaeche);
     }
+    Baum->update();
     return;
   }
   for (int32_t i = 1; i <= 8; ++i) RechteckZeichnen(i, demo_.Feld[i], farbe);
@@ -455,6 +467,44 @@ void TForm2::AnzeigeSetzen(const DemoAnzeige& anzeige) {
   SortierInfoSetzen(anzeige.sortierInfo);
   WeiterFreigeben(anzeige.weiter);
   AbbruchFreigeben(anzeige.abbruch);
+  BaumZeigen(anzeige.baum);
+  Baum->update();
+}
+
+// ---- Code panel and counts -------------------------------------------------
+
+void TForm2::ProgrammtafelAnlegen(QWidget* innen) {
+  // Beside the step buttons, under the bars: room the layout leaves empty.
+  Anzahlen = new QLabel(PanelDemo);
+  Anzahlen->move(208, 148);
+  Programmtafel = new TProgrammtafel(
+      innen, QRect(kProgrammtafelLinks, 8, kProgrammtafelBreite, kInnenHoehe - 16));
+  Programmtafel->hide();
+
+  ProgrammtextZeigen = Ablauf->addAction(QStringLiteral("&Programmtext zeigen"));
+  ProgrammtextZeigen->setObjectName(QStringLiteral("ProgrammtextZeigen"));
+  ProgrammtextZeigen->setCheckable(true);
+  ProgrammtextZeigen->setShortcut(QKeySequence(Qt::Key_F4));
+  ProgrammtextZeigen->setChecked(QSettings().value(kProgrammtextSchluessel, false).toBool());
+  connect(ProgrammtextZeigen, &QAction::toggled, this,
+          Abgesichert(this, &TForm2::ProgrammtextClick));
+  ProgrammStandZeigen(demo_.Programmstand());
+}
+
+void TForm2::ProgrammtextClick(bool an) {
+  QSettings().setValue(kProgrammtextSchluessel, an);
+  ProgrammtafelAnwenden(an);
+}
+
+void TForm2::ProgrammtafelAnwenden(bool an) {
+  Programmtafel->setVisible(an);
+  RechtsAnordnen();
+}
+
+void TForm2::ProgrammStandZeigen(const ProgrammStand& stand) {
+  Programmtafel->StandZeigen(stand);
+  Anzahlen->setText(QString::fromStdString(stand.anzahlen));
+  Anzahlen->adjustSize();
 }
 
 // ---- Window events ----------------------------------------------------------
@@ -568,7 +618,7 @@ void TForm2::EigeneWerteClick(char verfahren) {
   // A letter of no method opens the dialog for the first one.
   const DemoVerfahren* gewaehlt = DemoVerfahrenZu(verfahren);
   eigeneWerteVerfahren_ = gewaehlt ? gewaehlt : DemoVerfahrenTabelle().front();
-  EigeneWerteDialog->Vorbereiten(QString::fromLatin1(eigeneWerteVerfahren_->name));
+  EigeneWerteDialog->Vorbereiten(QString::fromUtf8(eigeneWerteVerfahren_->name));
   EigeneWerteDialog->show();
   EigeneWerteDialog->raise();
   EigeneWerteDialog->activateWindow();

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "demo/demo.h"
+#include "demo/programmtafel.h"
 
 class QAction;
 class QActionGroup;
@@ -16,6 +17,8 @@ class QPushButton;
 class QTimer;
 class QWindow;
 class TEigeneWerte;
+class TProgrammtafel;
+class TBaum;
 class TRechteck;
 struct DemoVerfahren;
 
@@ -30,7 +33,7 @@ class TForm2 : public QMainWindow, public DemoFenster {
 
   // Outer size 572 × 413 on the original desktop: its sizeable frame, title
   // bar and menu bar leave a client area of 564 × 366 pixels.
-  static constexpr int kInnenBreite = 564;
+  static constexpr int kInnenBreite = kForm2InnenBreite;
   static constexpr int kInnenHoehe = 366;
 
   // The display colours; Flaeche is the button face of this window.
@@ -48,6 +51,9 @@ class TForm2 : public QMainWindow, public DemoFenster {
   void AbbruchFreigeben(bool an) override;
   void ZurueckFreigeben(bool an) override;
   void AnzeigeSetzen(const DemoAnzeige& anzeige) override;
+  void ProgrammStandZeigen(const ProgrammStand& stand) override;
+  // The tree of the eight positions beside the bars (main2_baum.cpp).
+  void BaumZeigen(bool an) override;
 
   // Handlers, public so that tests can call them like a click.
   void ButtonZurueckClick();
@@ -55,6 +61,8 @@ class TForm2 : public QMainWindow, public DemoFenster {
   void BitBtnAbbruchClick();
   void SchrittZurueckClick();
   void AutomatischClick(bool an);
+  // Shows or hides the code panel and remembers the choice for later starts.
+  void ProgrammtextClick(bool an);
   // Opens the dialog for the class's own numbers; verfahren is the letter of
   // the method that starts on them (DemoVerfahren::buchstabe).
   void EigeneWerteClick(char verfahren);
@@ -85,6 +93,9 @@ class TForm2 : public QMainWindow, public DemoFenster {
   std::array<QLabel*, 10> Labels;
   // The bar of position p is Rechtecke[p + 1], p from -1 (V) to 8.
   std::array<TRechteck*, 10> Rechtecke;
+  // The positions 1..8 as a binary tree, drawn from their bars; hidden
+  // unless the running method asks for it.
+  TBaum* Baum;
 
   QMenu* BubbleSort;
   QMenu* SelectionSort;
@@ -106,6 +117,10 @@ class TForm2 : public QMainWindow, public DemoFenster {
   // The last entry of each method's menu, in the order of the menus.
   std::array<QAction*, 4> EigeneWerte;
 
+  // After the four method menus: one submenu per further method of the table,
+  // each with the three fills and "&Eigene Werte …" (main2_weitere.cpp).
+  QMenu* WeitereVerfahren;
+
   QMenu* Ablauf;
   QAction* SchrittZurueck;
   QAction* Automatisch;
@@ -113,6 +128,11 @@ class TForm2 : public QMainWindow, public DemoFenster {
   QAction* TempoLangsam;
   QAction* TempoMittel;
   QAction* TempoSchnell;
+  QAction* ProgrammtextZeigen;
+  // Right of the bars while "Programmtext zeigen" is on; the window grows by it.
+  TProgrammtafel* Programmtafel;
+  // "Vergleiche: 5   Zuweisungen: 9" beside the step buttons while a demonstration runs.
+  QLabel* Anzahlen;
   // Presses OK at the chosen tempo while "Automatisch" is on.
   QTimer* Automatik;
   TEigeneWerte* EigeneWerteDialog;
@@ -125,7 +145,13 @@ class TForm2 : public QMainWindow, public DemoFenster {
 
  private:
   void MenueAnlegen();
+  void BaumAnlegen(QWidget* innen);
+  void WeitereVerfahrenAnlegen();
   void AblaufAnlegen();
+  void ProgrammtafelAnlegen(QWidget* innen);
+  void ProgrammtafelAnwenden(bool an);
+  // Places tree and code panel right of the bars and sizes the window to them.
+  void RechtsAnordnen();
   void MenueStart(void (tsortdemo::*fuellen)(), void (tsortdemo::*starten)());
   void AutomatikTakt();
   void AutomatikAnhalten();

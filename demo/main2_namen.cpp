@@ -10,6 +10,7 @@
 
 #include "demo/bildschirmleser.h"
 #include "demo/main2.h"
+#include "demo/programmtafel.h"
 #include "demo/rechteck.h"
 #include "oberflaeche/zugang.h"
 
@@ -35,6 +36,12 @@ void Form2Benennen(TForm2& f) {
   Benennen(f.BitBtnWeiter, "BitBtnWeiter", QStringLiteral("OK, nächster Schritt"));
   Benennen(f.BitBtnAbbruch, "BitBtnAbbruch", QStringLiteral("Demonstration abbrechen"));
   Benennen(f.Meldung, "Meldung", QStringLiteral("Erklärung des Schritts"));
+  // The labels of counts and variables are heard by their text.
+  Benennen(f.Anzahlen, "Anzahlen");
+  Benennen(f.Programmtafel, "Programmtafel", QStringLiteral("Programmtext und Variablen"));
+  Benennen(f.Programmtafel->Programmtext, "Programmtext", QStringLiteral("Programmtext"),
+           QString());
+  Benennen(f.Programmtafel->Variablen, "Variablen");
   for (size_t k = 0; k < 10; ++k) {
     const int32_t stelle = static_cast<int32_t>(k) - 1;
     const QByteArray endung = Endung(k);

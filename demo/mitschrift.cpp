@@ -100,3 +100,12 @@ void tsortdemo::Mitschrift::AnzeigeSetzen(const DemoAnzeige& anzeige) {
   bild_ = anzeige;
   ziel_->AnzeigeSetzen(anzeige);
 }
+
+void tsortdemo::Mitschrift::ProgrammStandZeigen(const ProgrammStand& stand) {
+  ziel_->ProgrammStandZeigen(stand);
+}
+
+void tsortdemo::Mitschrift::BaumZeigen(bool an) {
+  bild_.baum = an;
+  ziel_->BaumZeigen(an);
+}

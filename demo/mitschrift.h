@@ -23,6 +23,8 @@ class tsortdemo::Mitschrift : public DemoFenster {
   void AbbruchFreigeben(bool an) override;
   void ZurueckFreigeben(bool an) override;
   void AnzeigeSetzen(const DemoAnzeige& anzeige) override;
+  void ProgrammStandZeigen(const ProgrammStand& stand) override;
+  void BaumZeigen(bool an) override;
 
  private:
   const tsortdemo& demo_;

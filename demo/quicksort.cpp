@@ -7,6 +7,67 @@
 #include "lib/baseclss.h"
 #include "lib/lifoclss.h"
 
+namespace {
+
+// The program in the code panel: i is Grenze, j is LaufRechts. The scans stop
+// as soon as i passes j, as the engine's do; the exchange through H takes
+// three presses on one line.
+constexpr const char* kQuickSortText[] = {
+    "Links ← 1; Rechts ← 8",
+    "wiederhole",
+    "  i ← Links; j ← Rechts",
+    "  V ← Feld[(i + j) div 2]",
+    "  solange i ≤ j",
+    "    solange i ≤ j und Feld[i] < V",
+    "      i ← i + 1",
+    "    solange i ≤ j und Feld[j] > V",
+    "      j ← j − 1",
+    "    wenn i ≤ j dann",
+    "      wenn Feld[i] ≠ Feld[j] dann",
+    "        tausche Feld[i], Feld[j]",
+    "      i ← i + 1; j ← j − 1",
+    "  wenn Links < j dann",
+    "    lege i, Rechts auf den Stapel",
+    "    Rechts ← j",
+    "  sonst wenn i < Rechts dann Links ← i",
+    "  sonst wiederhole",
+    "    wenn Stapel leer dann Ende",
+    "    nimm Links, Rechts vom Stapel",
+    "  bis Links < Rechts",
+};
+
+constexpr ProgrammSchritt kQuickSortSchritte[] = {
+    {1, meldung::kVergleichselement, ProgrammZeilen(4)},
+    {2, meldung::kSucheVonLinks, ProgrammZeilen(6)},
+    {3, meldung::kLinksKleiner, ProgrammZeilen(6, 7)},
+    {3, meldung::kLinksGroesserGleich, ProgrammZeilen(6)},
+    {4, meldung::kSucheVonRechts, ProgrammZeilen(8)},
+    {5, meldung::kRechtsGroesser, ProgrammZeilen(8, 9)},
+    {5, meldung::kRechtsKleinerGleich, ProgrammZeilen(8)},
+    {6, meldung::kGleichKeinTausch, ProgrammZeilen(11, 13)},
+    {6, meldung::kTausch, ProgrammZeilen(11, 12)},
+    {7, 0, ProgrammZeilen(12)},
+    {8, 0, ProgrammZeilen(12, 13)},
+    {9, meldung::kZerlegt, ProgrammZeilen(5)},
+    {10, meldung::kTeilfeld, ProgrammZeilen(14, 15, 16)},
+    {10, meldung::kEinElement, ProgrammZeilen(14)},
+    {11, meldung::kTeilfeld, ProgrammZeilen(17)},
+    {11, meldung::kEinElement, ProgrammZeilen(17)},
+    {12, meldung::kSortiert, ProgrammZeilen(19)},
+    {12, meldung::kTeilfeld, ProgrammZeilen(20, 21)},
+    {12, meldung::kEinElement, ProgrammZeilen(20, 21)},
+};
+
+std::vector<std::string> QuickSortVariablen(const tsortdemo& demo) {
+  return {"Links = " + std::to_string(demo.Links) + "  Rechts = " + std::to_string(demo.Rechts) +
+              "  i = " + std::to_string(demo.Grenze) + "  j = " + std::to_string(demo.LaufRechts),
+          StapelText(demo.Stapel.get())};
+}
+
+const DemoProgramm kQuickSortProgramm = {kQuickSortText, kQuickSortSchritte, &QuickSortVariablen};
+
+}  // namespace
+
 // Quick-Sort shows its final message itself, when the stack is empty.
 extern const DemoVerfahren kQuickSortVerfahren = {
     .buchstabe = 'Q',
@@ -16,6 +77,7 @@ extern const DemoVerfahren kQuickSortVerfahren = {
     .schritt = &tsortdemo::QuickSortSchritt,
     .stapel = true,
     .indexLabels = true,
+    .programm = &kQuickSortProgramm,
 };
 
 void tsortdemo::QuickSortStarten() {
@@ -25,8 +87,7 @@ void tsortdemo::QuickSortStarten() {
   LaufRechts = 8;
   // A stack left by a demonstration that a menu command interrupted goes here.
   Stapel = std::make_unique<TLifo>();
-  Starten(kQuickSortVerfahren);
-  QuickSortSchritt();
+  VerfahrenStarten(kQuickSortVerfahren);
 }
 
 // After an exchange or an equal pair both scans move on by one place.

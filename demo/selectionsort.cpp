@@ -12,6 +12,43 @@ std::optional<DemoSchluss> SelectionSortSchluss(const tsortdemo& demo) {
   return DemoSchluss{meldung::kSortiertBisElement, demo.Grenze};
 }
 
+// The program in the code panel: i is Grenze, j is Lauf, m is MinStelle.
+// One line of the program a line here.
+// clang-format off
+constexpr const char* kSelectionSortText[] = {
+    "für i ← 1 bis 7",
+    "  m ← i; V ← Feld[i]",
+    "  für j ← i + 1 bis 8",
+    "    wenn Feld[j] < V dann",
+    "      m ← j; V ← Feld[j]",
+    "  wenn m ≠ i dann",
+    "    Feld[m] ← Feld[i]",
+    "    Feld[i] ← V",
+};
+// clang-format on
+
+constexpr ProgrammSchritt kSelectionSortSchritte[] = {
+    {1, meldung::kMinimumSuchen, ProgrammZeilen(1)},
+    {2, meldung::kKopiere, ProgrammZeilen(2)},
+    {3, meldung::kVergleich, ProgrammZeilen(3)},
+    {4, meldung::kNeuesMinimum, ProgrammZeilen(4, 5)},
+    {4, meldung::kNichtKleiner, ProgrammZeilen(4)},
+    {5, meldung::kBereitsAnStelle, ProgrammZeilen(6)},
+    {5, meldung::kKopiereAnMinimumStelle, ProgrammZeilen(6, 7)},
+    {6, meldung::kKopiere, ProgrammZeilen(8)},
+    // The pass is done: the loop moves on to the next i.
+    {7, meldung::kKleinstesAbgespalten, ProgrammZeilen(1)},
+    {kJederSchritt, meldung::kSortiertBisElement, ProgrammZeilen(1)},
+};
+
+std::vector<std::string> SelectionSortVariablen(const tsortdemo& demo) {
+  return {"i = " + std::to_string(demo.Grenze) + "   j = " + std::to_string(demo.Lauf) +
+          "   m = " + std::to_string(demo.MinStelle)};
+}
+
+const DemoProgramm kSelectionSortProgramm = {kSelectionSortText, kSelectionSortSchritte,
+                                             &SelectionSortVariablen};
+
 }  // namespace
 
 extern const DemoVerfahren kSelectionSortVerfahren = {
@@ -21,13 +58,13 @@ extern const DemoVerfahren kSelectionSortVerfahren = {
     .starten = &tsortdemo::SelectionSortStarten,
     .schritt = &tsortdemo::SelectionSortSchritt,
     .schluss = &SelectionSortSchluss,
+    .programm = &kSelectionSortProgramm,
 };
 
 void tsortdemo::SelectionSortStarten() {
   Lauf = 1;
   Grenze = 1;
-  Starten(kSelectionSortVerfahren);
-  SelectionSortSchritt();
+  VerfahrenStarten(kSelectionSortVerfahren);
 }
 
 void tsortdemo::SelectionSortSchritt() {

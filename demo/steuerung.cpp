@@ -5,13 +5,17 @@
 #include "demo/schritthilfen.h"
 #include "demo/verfahrenstabelle.h"
 
-void tsortdemo::Starten(const DemoVerfahren& verfahren) {
+void tsortdemo::VerfahrenStarten(const DemoVerfahren& verfahren) {
   HistorieLeeren();
   Verfahren = verfahren.buchstabe;
   fenster_->SortierInfoSetzen(verfahren.name);
+  fenster_->BaumZeigen(verfahren.baum);
   fenster_->FeldZeigen(Farbe::Schwarz);
   fenster_->WeiterFreigeben(true);
   fenster_->AbbruchFreigeben(true);
+  DruckBeginnen();
+  (this->*verfahren.schritt)();
+  ProgrammStandZeigen();
 }
 
 void tsortdemo::FensterLeeren() {
@@ -20,6 +24,7 @@ void tsortdemo::FensterLeeren() {
   fenster_->MeldungLeeren();
   fenster_->SortierInfoSetzen("");
   fenster_->FeldZeigen(Farbe::Flaeche);
+  fenster_->BaumZeigen(false);
 }
 
 void tsortdemo::Beenden(int32_t nr, int32_t stelle) {
@@ -29,6 +34,11 @@ void tsortdemo::Beenden(int32_t nr, int32_t stelle) {
 }
 
 void tsortdemo::Weiter() {
+  WeiterOhneAnzeige();
+  ProgrammStandZeigen();
+}
+
+void tsortdemo::WeiterOhneAnzeige() {
   const DemoVerfahren* verfahren = DemoVerfahrenZu(Verfahren);
   if (Fertig) {
     FensterLeeren();
@@ -37,6 +47,7 @@ void tsortdemo::Weiter() {
     return;
   }
   SchrittMerken();
+  DruckBeginnen();
   if (!verfahren) return;
   if (verfahren->schluss) {
     if (const std::optional<DemoSchluss> schluss = verfahren->schluss(*this)) {
@@ -50,10 +61,39 @@ void tsortdemo::Weiter() {
 void tsortdemo::Abbrechen() {
   HistorieLeeren();
   FensterLeeren();
-  const DemoVerfahren* verfahren = DemoVerfahrenZu(Verfahren);
-  if (!verfahren) return;
-  if (verfahren->stapel) Stapel.reset();
-  if (verfahren->indexLabels) {
-    for (int32_t k = 1; k <= 8; ++k) fenster_->IndexFaerben(Byte(k), Farbe::Schwarz);
+  if (const DemoVerfahren* verfahren = DemoVerfahrenZu(Verfahren)) {
+    if (verfahren->stapel) Stapel.reset();
+    if (verfahren->indexLabels) {
+      for (int32_t k = 1; k <= 8; ++k) fenster_->IndexFaerben(Byte(k), Farbe::Schwarz);
+    }
   }
+  ProgrammStandZeigen();
+}
+
+// ---- Code panel and counts ----------------------------------------------------
+
+void tsortdemo::DruckBeginnen() {
+  druckSchritt_ = Schritt;
+  druckMeldung_ = 0;
+}
+
+ProgrammStand tsortdemo::Programmstand() const {
+  ProgrammStand stand;
+  const DemoVerfahren* verfahren = DemoVerfahrenZu(Verfahren);
+  const DemoProgramm* programm = verfahren ? verfahren->programm : nullptr;
+  if (programm) stand.text = programm->text;
+  // A demonstration runs from its start until the clearing press or abort,
+  // exactly while OK is enabled.
+  if (!Anzeige().weiter) return stand;
+  stand.anzahlen = "Vergleiche: " + std::to_string(Vergleiche) +
+                   "   Zuweisungen: " + std::to_string(Zuweisungen);
+  if (programm) {
+    stand.zeilen = ProgrammZeilenZu(*programm, druckSchritt_, druckMeldung_);
+    if (programm->variablen) stand.variablen = programm->variablen(*this);
+  }
+  return stand;
+}
+
+void tsortdemo::ProgrammStandZeigen() {
+  fenster_->ProgrammStandZeigen(Programmstand());
 }

@@ -3,9 +3,12 @@
 #include <array>
 
 std::span<const DemoVerfahren* const> DemoVerfahrenTabelle() {
-  static constexpr std::array<const DemoVerfahren*, 4> kTabelle = {
+  static constexpr std::array kTabelle = {
       &kBubbleSortVerfahren, &kSelectionSortVerfahren, &kInsertionSortVerfahren,
-      &kQuickSortVerfahren};
+      &kQuickSortVerfahren,
+      // under "&Weitere Verfahren"
+      &kShakerSortVerfahren, &kEinfuegenOhneMarkeVerfahren, &kBinaeresEinfuegenVerfahren,
+      &kShellSortVerfahren, &kHeapSortVerfahren};
   return kTabelle;
 }
 

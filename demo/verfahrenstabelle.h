@@ -8,6 +8,7 @@
 #include <span>
 
 #include "demo/demo.h"
+#include "demo/programmtext.h"
 
 // The final message with which a demonstration ends instead of a step.
 struct DemoSchluss {
@@ -31,12 +32,29 @@ struct DemoVerfahren {
   bool stapel = false;
   // The engine colours the index labels: abort turns all eight black.
   bool indexLabels = false;
+  // The method's program for the code panel, defined beside its engine; none
+  // leaves the panel empty.
+  const DemoProgramm* programm = nullptr;
+  // The window shows the eight positions as a binary tree beside the bars.
+  bool baum = false;
+  // A method beyond the first four: the caption of its submenu under
+  // "&Weitere Verfahren". The four with menus of their own leave it empty.
+  const char* weitereMenue = nullptr;
 };
 
 extern const DemoVerfahren kBubbleSortVerfahren;
 extern const DemoVerfahren kSelectionSortVerfahren;
 extern const DemoVerfahren kInsertionSortVerfahren;
 extern const DemoVerfahren kQuickSortVerfahren;
+extern const DemoVerfahren kShakerSortVerfahren;
+extern const DemoVerfahren kEinfuegenOhneMarkeVerfahren;
+extern const DemoVerfahren kBinaeresEinfuegenVerfahren;
+
+// The end test of the methods that insert the elements 2 to 8 in turn
+// (Grenze): it ends them after the pass that inserted position 8.
+std::optional<DemoSchluss> EinfuegenSchluss(const tsortdemo& demo);
+extern const DemoVerfahren kShellSortVerfahren;
+extern const DemoVerfahren kHeapSortVerfahren;
 
 // Every method, in the order of the window's menus.
 std::span<const DemoVerfahren* const> DemoVerfahrenTabelle();

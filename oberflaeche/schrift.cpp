@@ -15,6 +15,18 @@ QFont Programmschrift(int pixel, bool fett) {
   return schrift;
 }
 
+QFont Festbreitenschrift(int pixel) {
+  QFont schrift;
+  schrift.setFamilies(QStringList() << QStringLiteral("Liberation Mono")
+                                    << QStringLiteral("Cousine")
+                                    << QStringLiteral("Courier New")
+                                    << QStringLiteral("DejaVu Sans Mono"));
+  schrift.setStyleHint(QFont::TypeWriter);
+  schrift.setFixedPitch(true);
+  schrift.setPixelSize(pixel);
+  return schrift;
+}
+
 QLabel* Umbruchlabel(QWidget* eltern, const QString& text, const QRect& ort) {
   auto* label = new QLabel(text, eltern);
   label->setWordWrap(true);

@@ -10,6 +10,10 @@ class QWidget;
 // Arial's metrics (or a metric twin) keep every text inside its place.
 QFont Programmschrift(int pixel = 11, bool fett = false);
 
+// The fixed-width font of program texts: Liberation Mono (or a metric twin of
+// Courier New), so that indentation lines up.
+QFont Festbreitenschrift(int pixel);
+
 // A word-wrapped label of fixed size: where this desktop's font is wider than
 // the one the layout was made for, the letters move closer together until the
 // text fits the lines the label has room for.

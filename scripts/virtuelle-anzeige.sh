@@ -2,7 +2,7 @@
 # anzeige_starten [mit-fenstermanager] starts Xvfb on a free display number
 # (and openbox when asked), exports DISPLAY and ends both when the calling
 # script exits. Fails with a message when either does not come up.
-# ANZEIGE_GROESSE (WIDTHxHEIGHT, default 1280x800) sets the screen's size.
+# ANZEIGE_GROESSE (WIDTHxHEIGHT or WIDTHxHEIGHTxDEPTH, default 1280x800) sets the screen.
 anzeige_pids=()
 anzeige_ordner=()
 anzeige_beenden() {
@@ -19,7 +19,9 @@ anzeige_starten() {
   # out of our sight, its abstract socket not - is never taken for ours.
   local meldung nummer= xvfb _
   meldung=$(mktemp "${TMPDIR:-/tmp}/velmora-anzeige.XXXXXX")
-  Xvfb -displayfd 3 -screen 0 "${ANZEIGE_GROESSE:-1280x800}x24" -nolisten tcp 3>"$meldung" >/dev/null 2>&1 &
+  local groesse=${ANZEIGE_GROESSE:-1280x800}
+  case $groesse in *x*x*) ;; *) groesse=${groesse}x24 ;; esac
+  Xvfb -displayfd 3 -screen 0 "$groesse" -nolisten tcp 3>"$meldung" >/dev/null 2>&1 &
   xvfb=$!
   anzeige_pids+=("$xvfb")
   trap anzeige_beenden EXIT

@@ -72,13 +72,14 @@ class AblaufTest : public FensterTest {
 // ---- Menu "Ablauf" ----------------------------------------------------------
 
 TEST_F(AblaufTest, AblaufMenuWithStepBackAutomaticAndTempo) {
-  ASSERT_EQ(form.menuBar()->actions().size(), 5);
+  ASSERT_EQ(form.menuBar()->actions().size(), 6);
   EXPECT_EQ(form.menuBar()->actions().back()->menu(), form.Ablauf);
   const QList<QAction*> eintraege = form.Ablauf->actions();
-  ASSERT_EQ(eintraege.size(), 3);
+  ASSERT_EQ(eintraege.size(), 4);
   EXPECT_EQ(eintraege[0], form.SchrittZurueck);
   EXPECT_EQ(eintraege[1], form.Automatisch);
   EXPECT_EQ(eintraege[2]->menu(), form.Tempo);
+  EXPECT_EQ(eintraege[3], form.ProgrammtextZeigen);
   EXPECT_EQ(form.SchrittZurueck->text(), QStringLiteral("Schritt &zurück"));
   EXPECT_EQ(form.SchrittZurueck->shortcut(), QKeySequence(Qt::Key_Backspace));
   EXPECT_EQ(form.Automatisch->text(), QStringLiteral("&Automatisch"));

@@ -1,5 +1,8 @@
 // The real demonstration window on Qt's offscreen platform, driven with
 // QTest's mouse and key events.
+#include <QSettings>
+#include <QStandardPaths>
+
 #include "tests/demo/fenster_hilfen.h"
 
 namespace {
@@ -52,10 +55,10 @@ TEST_F(FensterTest, LayoutInClientCoordinates) {
   }
 
   const QList<QAction*> leiste = form.menuBar()->actions();
-  ASSERT_EQ(leiste.size(), 5);
-  const QStringList titel = {QStringLiteral("B&ubble-Sort"), QStringLiteral("&Selection-Sort"),
+  ASSERT_EQ(leiste.size(), 6);
+  const QStringList titel = {QStringLiteral("B&ubble-Sort"),    QStringLiteral("&Selection-Sort"),
                              QStringLiteral("&Insertion-Sort"), QStringLiteral("&Quick-Sort"),
-                             QStringLiteral("&Ablauf")};
+                             QStringLiteral("&Weitere Verfahren"), QStringLiteral("&Ablauf")};
   const QStringList punkte = {QStringLiteral("&Zufällig"), QStringLiteral("&Aufsteigend"),
                               QStringLiteral("A&bsteigend"), QStringLiteral("&Schlechtester Fall")};
   for (qsizetype k = 0; k < 4; ++k) {
@@ -68,6 +71,7 @@ TEST_F(FensterTest, LayoutInClientCoordinates) {
     EXPECT_EQ(eintraege.back(), form.EigeneWerte[static_cast<size_t>(k)]);
   }
   EXPECT_EQ(leiste[4]->text(), titel[4]);
+  EXPECT_EQ(leiste[5]->text(), titel[5]);
 }
 
 // ---- Bar display ------------------------------------------------------------
@@ -321,5 +325,8 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   QApplication anwendung(argc, argv);
+  // Remembered choices (the code panel) live apart from the user's and start empty.
+  QStandardPaths::setTestModeEnabled(true);
+  QSettings().clear();
   return RUN_ALL_TESTS();
 }

@@ -86,7 +86,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Ganz{'Q', Fuellung::Aufsteigend, 62, 21, 4, kSchluss45},
                       Ganz{'Q', Fuellung::Absteigend, 84, 24, 17, kSchluss45},
                       Ganz{'Q', Fuellung::SchlechtesterFall, 119, 35, 28, kSchluss45},
-                      Ganz{'Q', Fuellung::Gleich, 88, 24, 7, kSchluss45}));
+                      Ganz{'Q', Fuellung::Gleich, 88, 24, 7, kSchluss45},
+                      // Shell-Sort: gaps 3 (the chain 1, 4, 7) and 1.
+                      Ganz{'L', Fuellung::Aufsteigend, 38, 9, 18, kSchluss3},
+                      Ganz{'L', Fuellung::Absteigend, 75, 26, 38, kSchluss3},
+                      Ganz{'L', Fuellung::Gleich, 38, 9, 18, kSchluss3},
+                      Ganz{'L', Fuellung::SchlechtesterFall, 55, 17, 27, kSchluss3},
+                      Ganz{'P', Fuellung::Aufsteigend, 116, 27, 58, kSchlussHeap},
+                      Ganz{'P', Fuellung::Absteigend, 106, 24, 52, kSchlussHeap},
+                      Ganz{'P', Fuellung::Gleich, 89, 18, 43, kSchlussHeap},
+                      Ganz{'P', Fuellung::SchlechtesterFall, 113, 26, 57, kSchlussHeap}));
 
 TEST_F(DemoTest, RandomFillsEndSortedWithEightTealBars) {
   std::mt19937 quelle;
@@ -121,7 +130,7 @@ TEST_F(DemoTest, RandomFillsEndSortedWithEightTealBars) {
         EXPECT_EQ(demo.Feld[k], werte[static_cast<size_t>(k - 1)]);
         EXPECT_EQ(fenster.BalkenAn(k).farbe, Farbe::Petrol);
         EXPECT_EQ(fenster.BalkenAn(k).hoehe, demo.Feld[k]);
-        if (verfahren == 'Q') {
+        if (zeile->indexLabels) {
           EXPECT_TRUE(!fenster.LabelAn(k) || fenster.LabelAn(k) == Farbe::Schwarz);
         } else {
           EXPECT_FALSE(fenster.LabelAn(k).has_value());

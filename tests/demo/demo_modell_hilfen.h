@@ -107,3 +107,5 @@ inline const std::string kSchluss11 =
 inline const std::string kSchluss12 =
     "Die letzten beiden Elemente wurden bearbeitet - das Feld ist sortiert";
 inline const std::string kSchluss45 = "Das Feld ist sortiert";
+inline const std::string kSchlussHeap =
+    "Das Element 1 ist an der richtigen Stelle - das Feld ist sortiert";

@@ -47,6 +47,7 @@ class FakeFenster : public DemoFenster {
     std::string sortierInfo;
     bool weiter;
     bool abbruch;
+    bool baum;
     bool operator==(const Sicht&) const = default;
   };
 
@@ -103,9 +104,12 @@ class FakeFenster : public DemoFenster {
     sortierInfo = anzeige.sortierInfo;
     weiter = anzeige.weiter;
     abbruch = anzeige.abbruch;
+    baum = anzeige.baum;
   }
+  // Not logged: every start says whether the tree shows.
+  void BaumZeigen(bool an) override { baum = an; }
 
-  Sicht Jetzt() const { return {balken, labels, meldung, sortierInfo, weiter, abbruch}; }
+  Sicht Jetzt() const { return {balken, labels, meldung, sortierInfo, weiter, abbruch, baum}; }
 
   // The calls since the last call of Protokoll().
   std::vector<std::string> Protokoll() {
@@ -126,6 +130,7 @@ class FakeFenster : public DemoFenster {
   bool weiter = false;
   bool abbruch = false;
   bool zurueck = false;
+  bool baum = false;
 
  private:
   void Log(std::initializer_list<std::string> teile) {
