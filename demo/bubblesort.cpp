@@ -16,6 +16,12 @@ std::optional<DemoSchluss> BubbleSortSchluss(const tsortdemo& demo) {
   return DemoSchluss{meldung::kSortiertOhneTausch, 0};
 }
 
+constexpr Ablehnung kBubbleSortAblehnungen[] = {
+    {Fehlzug::NichtBenachbart, "Bubble-Sort vergleicht nur benachbarte Elemente"},
+    {Fehlzug::Geordnet, "Bubble-Sort tauscht nur, wenn das linke Element größer ist als das rechte"},
+    {Fehlzug::Sonst, "Bubble-Sort geht das Feld Paar für Paar von links nach rechts durch"},
+};
+
 }  // namespace
 
 extern const DemoVerfahren kBubbleSortVerfahren = {
@@ -25,6 +31,7 @@ extern const DemoVerfahren kBubbleSortVerfahren = {
     .starten = &tsortdemo::BubbleSortStarten,
     .schritt = &tsortdemo::BubbleSortSchritt,
     .schluss = &BubbleSortSchluss,
+    .ablehnungen = kBubbleSortAblehnungen,
 };
 
 void tsortdemo::BubbleSortStarten() {

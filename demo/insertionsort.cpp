@@ -11,6 +11,12 @@ std::optional<DemoSchluss> InsertionSortSchluss(const tsortdemo& demo) {
   return DemoSchluss{meldung::kSortiertBisElement, demo.Grenze - 1};
 }
 
+constexpr Ablehnung kInsertionSortAblehnungen[] = {
+    {Fehlzug::Geordnet, "Insertion-Sort verschiebt nur größere Elemente nach rechts"},
+    {Fehlzug::Sonst,
+     "Insertion-Sort fügt das nächste Element des unsortierten Teils links davon richtig ein"},
+};
+
 }  // namespace
 
 extern const DemoVerfahren kInsertionSortVerfahren = {
@@ -20,6 +26,7 @@ extern const DemoVerfahren kInsertionSortVerfahren = {
     .starten = &tsortdemo::InsertionSortStarten,
     .schritt = &tsortdemo::InsertionSortSchritt,
     .schluss = &InsertionSortSchluss,
+    .ablehnungen = kInsertionSortAblehnungen,
 };
 
 void tsortdemo::InsertionSortStarten() {

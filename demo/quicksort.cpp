@@ -7,6 +7,17 @@
 #include "lib/baseclss.h"
 #include "lib/lifoclss.h"
 
+namespace {
+
+constexpr Ablehnung kQuickSortAblehnungen[] = {
+    {Fehlzug::Geordnet, "Quick-Sort tauscht nur, wenn das linke Element größer ist als das rechte"},
+    {Fehlzug::Sonst,
+     "Quick-Sort tauscht erst, wenn die Suchen von links und von rechts je ein Element "
+     "gefunden haben, das auf die andere Seite des Vergleichselements gehört"},
+};
+
+}  // namespace
+
 // Quick-Sort shows its final message itself, when the stack is empty.
 extern const DemoVerfahren kQuickSortVerfahren = {
     .buchstabe = 'Q',
@@ -16,6 +27,7 @@ extern const DemoVerfahren kQuickSortVerfahren = {
     .schritt = &tsortdemo::QuickSortSchritt,
     .stapel = true,
     .indexLabels = true,
+    .ablehnungen = kQuickSortAblehnungen,
 };
 
 void tsortdemo::QuickSortStarten() {

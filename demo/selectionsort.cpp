@@ -12,6 +12,11 @@ std::optional<DemoSchluss> SelectionSortSchluss(const tsortdemo& demo) {
   return DemoSchluss{meldung::kSortiertBisElement, demo.Grenze};
 }
 
+constexpr Ablehnung kSelectionSortAblehnungen[] = {
+    {Fehlzug::Sonst,
+     "Selection-Sort tauscht erst, wenn das kleinste Element des Restes gefunden ist"},
+};
+
 }  // namespace
 
 extern const DemoVerfahren kSelectionSortVerfahren = {
@@ -21,6 +26,7 @@ extern const DemoVerfahren kSelectionSortVerfahren = {
     .starten = &tsortdemo::SelectionSortStarten,
     .schritt = &tsortdemo::SelectionSortSchritt,
     .schluss = &SelectionSortSchluss,
+    .ablehnungen = kSelectionSortAblehnungen,
 };
 
 void tsortdemo::SelectionSortStarten() {
