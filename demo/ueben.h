@@ -50,6 +50,8 @@ class Ueben {
   void Begonnen();
   // The demonstration was abandoned or cleared: nothing left to ask.
   void Beendet();
+  // A demonstration runs or shows its final message under practice.
+  bool Aktiv() const { return aktiv_; }
 
   // Vorhersagen.
   const UebenFrage& Frage() const { return frage_; }
