@@ -53,11 +53,14 @@ void TForm2::UebenAnlegen() {
   SelbstSortieren = modus("SelbstSortieren", QStringLiteral("&Selbst sortieren"));
 
   QWidget* innen = centralWidget();
+  // Above the bars, over the window's width: room for two lines, as the
+  // refusals of Quick-Sort need them.
   FrageZeile = new QLabel(innen);
-  FrageZeile->setGeometry(8, 4, 396, 18);
-  FrageZeile->setFont(font());
+  FrageZeile->setGeometry(8, 4, 548, 34);
+  FrageZeile->setFont(Programmschrift(12, true));
+  FrageZeile->setWordWrap(true);
+  FrageZeile->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   UebenStand = new QLabel(innen);
-  UebenStand->setGeometry(8, 22, 396, 18);
   UebenStand->setFont(Programmschrift(11, false));
 
   auto knopf = [this, innen](const char* name, const QString& text, int links, int oben,
@@ -110,6 +113,12 @@ void TForm2::UebenUmschalten() {
   const int zusatz = modus == UebenModus::Vorhersagen ? kZeile : 0;
   resize(width(), height() - uebenZusatz_ + zusatz);
   uebenZusatz_ = zusatz;
+  // The score: beside the method's name, or beside the hint below the memo.
+  if (modus == UebenModus::SelbstSortieren) {
+    UebenStand->setGeometry(136, kUnterMemo + 4, 353, 18);
+  } else {
+    UebenStand->setGeometry(200, 50, 200, 18);
+  }
   if (!an) {
     FrageZeile->hide();
     UebenStand->hide();
