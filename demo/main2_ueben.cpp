@@ -87,6 +87,9 @@ void TForm2::UebenAnlegen() {
 
   Benennen(FrageZeile, "FrageZeile", QStringLiteral("Frage"));
   Benennen(UebenStand, "UebenStand", QStringLiteral("Punktestand"));
+  // Their sentences follow each question; until the first they say which key.
+  Benennen(AntwortJ, "AntwortJ", QStringLiteral("Antwort J"));
+  Benennen(AntwortN, "AntwortN", QStringLiteral("Antwort N"));
   Benennen(TippKnopf, "TippKnopf", QStringLiteral("Tipp"),
            QStringLiteral("Zeigt, welche zwei Elemente als Nächstes verglichen werden"));
   for (size_t k = 0; k < 10; ++k) {

@@ -4,6 +4,7 @@
 
 #include "demo/ueben.h"
 #include "tests/demo/fenster_hilfen.h"
+#include "tests/zugang_hoeren.h"
 
 namespace {
 
@@ -126,8 +127,12 @@ TEST_F(UebenFenster, BalkenMitTabErreichbarUndMitLeertasteGewaehlt) {
   form.SelbstSortieren->setChecked(true);
   form.AbsteigendSelectionClick();
   EXPECT_TRUE(form.GroupBoxen[2]->focusPolicy() & Qt::TabFocus);
-  EXPECT_TRUE(form.GroupBoxen[2]->accessibleDescription().contains(
-      QStringLiteral("Leertaste wählt dieses Element")));
+  // A screen reader hears on each bar what is asked, and the question itself.
+  EXPECT_EQ(Hoerbar(form.GroupBoxen[2], QAccessible::Description),
+            QStringLiteral("Welche zwei Elemente tauscht Selection-Sort als Nächstes? "
+                           "Leertaste wählt dieses Element."));
+  EXPECT_EQ(Hoerbar(form.FrageZeile, QAccessible::Description),
+            QStringLiteral("Welche zwei Elemente tauscht Selection-Sort als Nächstes?"));
   form.GroupBoxen[2]->setFocus();
   QTest::keyClick(form.GroupBoxen[2], Qt::Key_Space);
   QTest::keyClick(&form, Qt::Key_Tab);
