@@ -18,7 +18,8 @@ std::optional<DemoSchluss> BubbleSortSchluss(const tsortdemo& demo) {
 
 constexpr Ablehnung kBubbleSortAblehnungen[] = {
     {Fehlzug::NichtBenachbart, "Bubble-Sort vergleicht nur benachbarte Elemente"},
-    {Fehlzug::Geordnet, "Bubble-Sort tauscht nur, wenn das linke Element größer ist als das rechte"},
+    {Fehlzug::Geordnet,
+     "Bubble-Sort tauscht nur, wenn das linke Element größer ist als das rechte"},
     {Fehlzug::Sonst, "Bubble-Sort geht das Feld Paar für Paar von links nach rechts durch"},
 };
 

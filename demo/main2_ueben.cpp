@@ -12,9 +12,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "demo/erzaehlung.h"
 #include "demo/main2.h"
 #include "demo/rechteck.h"
-#include "demo/erzaehlung.h"
 #include "demo/ueben.h"
 #include "demo/verfahrenstabelle.h"
 #include "oberflaeche/meldung.h"
@@ -44,9 +44,8 @@ void TForm2::UebenAnlegen() {
     aktion->setObjectName(QString::fromLatin1(name));
     aktion->setCheckable(true);
     gruppe->addAction(aktion);
-    connect(aktion, &QAction::toggled, this, [this] {
-      AbgesichertAusfuehren([this] { UebenUmschalten(); }, this);
-    });
+    connect(aktion, &QAction::toggled, this,
+            [this] { AbgesichertAusfuehren([this] { UebenUmschalten(); }, this); });
     return aktion;
   };
   Vorhersagen = modus("Vorhersagen", QStringLiteral("&Vorhersagen"));
@@ -77,12 +76,10 @@ void TForm2::UebenAnlegen() {
   AntwortN = knopf("AntwortN", QString(), 8, kUnterMemo + kZeile, 481);
   TippKnopf = knopf("TippKnopf", QStringLiteral("&Tipp"), 8, kUnterMemo, 120);
   TippKnopf->setToolTip(QStringLiteral("F1: welche zwei Elemente als Nächstes verglichen werden"));
-  connect(AntwortJ, &QPushButton::clicked, this, [this] {
-    AbgesichertAusfuehren([this] { AntwortClick(0); }, this);
-  });
-  connect(AntwortN, &QPushButton::clicked, this, [this] {
-    AbgesichertAusfuehren([this] { AntwortClick(1); }, this);
-  });
+  connect(AntwortJ, &QPushButton::clicked, this,
+          [this] { AbgesichertAusfuehren([this] { AntwortClick(0); }, this); });
+  connect(AntwortN, &QPushButton::clicked, this,
+          [this] { AbgesichertAusfuehren([this] { AntwortClick(1); }, this); });
   connect(TippKnopf, &QPushButton::clicked, this, Abgesichert(this, &TForm2::TippClick));
 
   Benennen(FrageZeile, "FrageZeile", QStringLiteral("Frage"));
@@ -178,8 +175,8 @@ void TForm2::UebenZeigen() {
   TippKnopf->setEnabled(laeuft);
 
   // What a screen reader hears on a bar: the question it may answer.
-  const bool waehlen = laeuft && (offen.art == UebenFrage::Art::Paar ||
-                                  modus == UebenModus::SelbstSortieren);
+  const bool waehlen =
+      laeuft && (offen.art == UebenFrage::Art::Paar || modus == UebenModus::SelbstSortieren);
   const QString hinweis =
       waehlen ? Text(frage) + QStringLiteral(" Leertaste wählt dieses Element.") : QString();
   for (QGroupBox* box : GroupBoxen) box->setAccessibleDescription(hinweis);
@@ -191,8 +188,8 @@ void TForm2::UebenZeigen() {
 
 void TForm2::BalkenGewaehlt(int32_t stelle) {
   const UebenModus modus = ueben_->Modus();
-  const bool paarFrage = modus == UebenModus::Vorhersagen &&
-                         ueben_->Frage().art == UebenFrage::Art::Paar;
+  const bool paarFrage =
+      modus == UebenModus::Vorhersagen && ueben_->Frage().art == UebenFrage::Art::Paar;
   if (!paarFrage && !(modus == UebenModus::SelbstSortieren && ueben_->Aktiv() && !demo_.Fertig)) {
     return;
   }

@@ -240,9 +240,8 @@ void Ueben::Zurueck() {
 void Ueben::FrageStellen() {
   frage_ = {};
   if (modus_ != UebenModus::Vorhersagen || !Laeuft()) return;
-  const std::vector<Pressenbild> bilder = Vorschau(2, [](const Pressenbild& bild) {
-    return bild.vergleiche > 0;
-  });
+  const std::vector<Pressenbild> bilder =
+      Vorschau(2, [](const Pressenbild& bild) { return bild.vergleiche > 0; });
   if (bilder.empty()) return;
   if (bilder[0].vergleiche > 0) {
     if (const std::optional<Stellenpaar> paar = ZuletztRot()) ErgebnisFrage(*paar);
@@ -388,7 +387,8 @@ std::string Ueben::Ablehnungssatz(Stellenpaar paar) const {
   const DemoVerfahren* verfahren = DemoVerfahrenZu(demo_.Verfahren);
   const std::string name = verfahren ? verfahren->name : "Das Verfahren";
   if (paar.first == paar.second) return "Ein Zug braucht zwei verschiedene Elemente";
-  if (paar.first < 1) return "Sortiert werden nur die Elemente 1 bis 8, V und H füllt " + name + " selbst";
+  if (paar.first < 1)
+    return "Sortiert werden nur die Elemente 1 bis 8, V und H füllt " + name + " selbst";
   if (verfahren) {
     for (const Ablehnung& ablehnung : verfahren->ablehnungen) {
       switch (ablehnung.regel) {

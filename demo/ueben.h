@@ -33,9 +33,9 @@ struct UebenFrage {
 
 // One press as a trial run sees it.
 struct Pressenbild {
-  int32_t vergleiche = 0;            // comparisons it counted
-  std::vector<int32_t> rot;          // positions it drew red, each once, in order
-  std::vector<std::string> zeilen;   // the narration it left
+  int32_t vergleiche = 0;             // comparisons it counted
+  std::vector<int32_t> rot;           // positions it drew red, each once, in order
+  std::vector<std::string> zeilen;    // the narration it left
   std::array<uint8_t, 8> elemente{};  // elements 1..8 afterwards
 };
 

@@ -13,7 +13,9 @@ class UebenFenster : public FensterTest {
   void Klick(int stelle) {
     QTest::mouseClick(form.GroupBoxen[static_cast<size_t>(stelle + 1)], Qt::LeftButton);
   }
-  QString Frage() const { return form.FrageZeile->isVisible() ? form.FrageZeile->text() : QString(); }
+  QString Frage() const {
+    return form.FrageZeile->isVisible() ? form.FrageZeile->text() : QString();
+  }
   QString Stand() const { return form.UebenStand->text(); }
 };
 
@@ -117,7 +119,8 @@ TEST_F(UebenFenster, SelbstSortierenAbgelehnterZugTippUndEigenerZug) {
   EXPECT_EQ(demo.Feld[2], 80);
   // F1 and the button give the hint, counted.
   QTest::keyClick(&form, Qt::Key_F1);
-  EXPECT_EQ(Frage(), QStringLiteral("Tipp: Bubble-Sort vergleicht als Nächstes die Elemente 2 und 3"));
+  EXPECT_EQ(Frage(),
+            QStringLiteral("Tipp: Bubble-Sort vergleicht als Nächstes die Elemente 2 und 3"));
   QTest::mouseClick(form.TippKnopf, Qt::LeftButton);
   EXPECT_EQ(Stand(), QStringLiteral("Eigene Züge: 1   Fehlversuche: 1   Tipps: 2"));
 }

@@ -62,7 +62,8 @@ std::vector<std::tuple<char, Fuellung, uint32_t>> AlleFaelle() {
                        Fuellung::SchlechtesterFall, Fuellung::Eigene}) {
       faelle.emplace_back(verfahren->buchstabe, f, 1);
     }
-    for (uint32_t saat : {1u, 2u, 3u}) faelle.emplace_back(verfahren->buchstabe, Fuellung::Zufall, saat);
+    for (uint32_t saat : {1u, 2u, 3u})
+      faelle.emplace_back(verfahren->buchstabe, Fuellung::Zufall, saat);
   }
   return faelle;
 }
@@ -92,9 +93,8 @@ class UebenTest : public ::testing::TestWithParam<std::tuple<char, Fuellung, uin
   // A pair that is not the right one.
   static Stellenpaar Anderes(Stellenpaar richtig) {
     const Stellenpaar a{1, 8};
-    const Stellenpaar r = richtig.first <= richtig.second
-                              ? richtig
-                              : Stellenpaar{richtig.second, richtig.first};
+    const Stellenpaar r =
+        richtig.first <= richtig.second ? richtig : Stellenpaar{richtig.second, richtig.first};
     return r == a ? Stellenpaar{2, 3} : a;
   }
 
@@ -144,8 +144,8 @@ TEST_P(UebenTest, WerImmerRichtigAntwortetHatAllePunkteUndDenselbenAblauf) {
   EXPECT_GE(fragen, einfach.vergleiche);
   EXPECT_EQ(ueben.Gefragt(), fragen);
   EXPECT_EQ(ueben.Richtige(), fragen);
-  EXPECT_EQ(fenster.meldung.back(), "Richtig: " + std::to_string(fragen) + " von " +
-                                        std::to_string(fragen));
+  EXPECT_EQ(fenster.meldung.back(),
+            "Richtig: " + std::to_string(fragen) + " von " + std::to_string(fragen));
 }
 
 TEST_P(UebenTest, EineFalscheAntwortKostetGenauIhrenPunkt) {
@@ -219,9 +219,8 @@ TEST_P(UebenTest, DieEigenenZuegeDesVerfahrensSortierenMitDenselbenZahlen) {
     const std::optional<Ueben::Zugplan> plan = ueben.NaechsterZug();
     ASSERT_TRUE(plan.has_value());
     // The pupil may name the two places in either order.
-    const Ueben::Zugantwort antwort =
-        n % 2 ? ueben.Zug(plan->paar.first, plan->paar.second)
-              : ueben.Zug(plan->paar.second, plan->paar.first);
+    const Ueben::Zugantwort antwort = n % 2 ? ueben.Zug(plan->paar.first, plan->paar.second)
+                                            : ueben.Zug(plan->paar.second, plan->paar.first);
     ASSERT_TRUE(antwort.ausgefuehrt) << antwort.satz;
     ++zuege;
   }
@@ -267,15 +266,24 @@ TEST_F(UebenFall, FalscheZuegeWerdenMitDemSatzDesVerfahrensAbgelehnt) {
       {'B', {2, 3}, "Bubble-Sort tauscht nur, wenn das linke Element größer ist als das rechte"},
       {'B', {3, 4}, "Bubble-Sort geht das Feld Paar für Paar von links nach rechts durch"},
       // Selection-Sort's next move exchanges 1 and 5, the smallest.
-      {'S', {1, 2}, "Selection-Sort tauscht erst, wenn das kleinste Element des Restes gefunden ist"},
-      {'S', {1, 8}, "Selection-Sort tauscht erst, wenn das kleinste Element des Restes gefunden ist"},
-      {'S', {5, 3}, "Selection-Sort tauscht erst, wenn das kleinste Element des Restes gefunden ist"},
+      {'S',
+       {1, 2},
+       "Selection-Sort tauscht erst, wenn das kleinste Element des Restes gefunden ist"},
+      {'S',
+       {1, 8},
+       "Selection-Sort tauscht erst, wenn das kleinste Element des Restes gefunden ist"},
+      {'S',
+       {5, 3},
+       "Selection-Sort tauscht erst, wenn das kleinste Element des Restes gefunden ist"},
       // Insertion-Sort's next move puts element 2 before element 1.
       {'I', {1, 3}, "Insertion-Sort verschiebt nur größere Elemente nach rechts"},
-      {'I', {3, 5}, "Insertion-Sort fügt das nächste Element des unsortierten Teils links davon richtig ein"},
+      {'I',
+       {3, 5},
+       "Insertion-Sort fügt das nächste Element des unsortierten Teils links davon richtig ein"},
       // Quick-Sort's first exchange: 60 at 1 and 20 at 8 around the middle's 30.
       {'Q', {2, 3}, "Quick-Sort tauscht nur, wenn das linke Element größer ist als das rechte"},
-      {'Q', {1, 2},
+      {'Q',
+       {1, 2},
        "Quick-Sort tauscht erst, wenn die Suchen von links und von rechts je ein Element "
        "gefunden haben, das auf die andere Seite des Vergleichselements gehört"},
   };
@@ -309,9 +317,8 @@ TEST_F(UebenFall, DieErstenZuegeAufAbsteigendenWerten) {
     }
     if (verfahren != 'B') {
       EXPECT_TRUE(demo.Fertig) << verfahren;
-      EXPECT_EQ(fenster.meldung.back(),
-                "Sortiert mit " + std::to_string(zuege.size()) +
-                    " eigenen Zügen, 0 Fehlversuchen und 0 Tipps");
+      EXPECT_EQ(fenster.meldung.back(), "Sortiert mit " + std::to_string(zuege.size()) +
+                                            " eigenen Zügen, 0 Fehlversuchen und 0 Tipps");
     }
   }
 }
@@ -355,11 +362,13 @@ TEST_F(UebenFall, VorhersagenFragtPaarUndErgebnisMitDenSaetzenDerErzaehlung) {
   ASSERT_EQ(ueben.Frage().art, UebenFrage::Art::Ergebnis);
   EXPECT_EQ(ueben.FrageText(), "Was ergibt der Vergleich?");
   EXPECT_EQ(ueben.Frage().antworten,
-            (std::vector<std::string>{"Tausch der Elemente 1 und 2", "Kein Tausch der Elemente 1 und 2"}));
+            (std::vector<std::string>{"Tausch der Elemente 1 und 2",
+                                      "Kein Tausch der Elemente 1 und 2"}));
   EXPECT_FALSE(ueben.WeiterErlaubt());
   EXPECT_FALSE(ueben.ErgebnisAntworten(1));
-  EXPECT_EQ(fenster.meldung, (Zeilen{"Tausch der Elemente 1 und 2",
-                                     "Falsch: gewählt hattest du „Kein Tausch der Elemente 1 und 2“."}));
+  EXPECT_EQ(fenster.meldung,
+            (Zeilen{"Tausch der Elemente 1 und 2",
+                    "Falsch: gewählt hattest du „Kein Tausch der Elemente 1 und 2“."}));
   EXPECT_EQ(ueben.Punktestand(), "Richtig: 0 von 1");
   // The two thirds of the exchange ask nothing; then the next pair.
   ueben.Weiter();
