@@ -52,6 +52,13 @@ std::vector<std::string> BubbleSortVariablen(const tsortdemo& demo) {
 const DemoProgramm kBubbleSortProgramm = {kBubbleSortText, kBubbleSortSchritte,
                                           &BubbleSortVariablen};
 
+constexpr Ablehnung kBubbleSortAblehnungen[] = {
+    {Fehlzug::NichtBenachbart, "Bubble-Sort vergleicht nur benachbarte Elemente"},
+    {Fehlzug::Geordnet,
+     "Bubble-Sort tauscht nur, wenn das linke Element größer ist als das rechte"},
+    {Fehlzug::Sonst, "Bubble-Sort geht das Feld Paar für Paar von links nach rechts durch"},
+};
+
 }  // namespace
 
 extern const DemoVerfahren kBubbleSortVerfahren = {
@@ -62,6 +69,7 @@ extern const DemoVerfahren kBubbleSortVerfahren = {
     .schritt = &tsortdemo::BubbleSortSchritt,
     .schluss = &BubbleSortSchluss,
     .programm = &kBubbleSortProgramm,
+    .ablehnungen = kBubbleSortAblehnungen,
 };
 
 void tsortdemo::BubbleSortStarten() {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "demo/demofenster.h"
@@ -105,6 +106,14 @@ class tsortdemo {
   // the variables of its step machine and the counts, while a demonstration
   // runs; the program text alone after it was cleared or aborted.
   ProgrammStand Programmstand() const;
+
+  // Practice asks the engines themselves what comes next: versuch presses
+  // on the model while beobachter alone sees what they draw; afterwards
+  // model, stack, picture and step history are as before. versuch must not
+  // press once the final message shows (that press forgets the history).
+  void Probieren(DemoFenster& beobachter, const std::function<void()>& versuch);
+  // One more line under the current message, kept by the step back's picture.
+  void ZeileAnfuegen(const std::string& zeile);
 
   // Replaces the memo's content by message nr (see erzaehlung.h); a, b, c are positions.
   void MeldungAusgeben(int32_t nr, int32_t a = 0, int32_t b = 0, int32_t c = 0);

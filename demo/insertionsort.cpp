@@ -37,6 +37,12 @@ std::vector<std::string> InsertionSortVariablen(const tsortdemo& demo) {
 const DemoProgramm kInsertionSortProgramm = {kInsertionSortText, kInsertionSortSchritte,
                                              &InsertionSortVariablen};
 
+constexpr Ablehnung kInsertionSortAblehnungen[] = {
+    {Fehlzug::Geordnet, "Insertion-Sort verschiebt nur größere Elemente nach rechts"},
+    {Fehlzug::Sonst,
+     "Insertion-Sort fügt das nächste Element des unsortierten Teils links davon richtig ein"},
+};
+
 }  // namespace
 
 extern const DemoVerfahren kInsertionSortVerfahren = {
@@ -47,6 +53,8 @@ extern const DemoVerfahren kInsertionSortVerfahren = {
     .schritt = &tsortdemo::InsertionSortSchritt,
     .schluss = &EinfuegenSchluss,
     .programm = &kInsertionSortProgramm,
+    .schluss = &InsertionSortSchluss,
+    .ablehnungen = kInsertionSortAblehnungen,
 };
 
 void tsortdemo::InsertionSortStarten() {

@@ -22,6 +22,7 @@
 #include "demo/main2_namen.h"
 #include "demo/programmtafel.h"
 #include "demo/rechteck.h"
+#include "demo/ueben.h"
 #include "demo/verfahrenstabelle.h"
 #include "oberflaeche/meldung.h"
 #include "oberflaeche/schrift.h"
@@ -115,7 +116,8 @@ TForm2::TForm2(tsortdemo& demo, QWidget* hauptfenster)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       demo_(demo),
       hauptfenster_(hauptfenster),
-      eigeneWerteVerfahren_(DemoVerfahrenTabelle().front()) {
+      eigeneWerteVerfahren_(DemoVerfahrenTabelle().front()),
+      ueben_(std::make_unique<Ueben>(demo)) {
   setWindowTitle(QStringLiteral("Sortierdemonstration"));
   setFont(Systemschrift());
 
@@ -216,6 +218,7 @@ TForm2::TForm2(tsortdemo& demo, QWidget* hauptfenster)
   WeitereVerfahrenAnlegen();
   AblaufAnlegen();
   ProgrammtafelAnlegen(innen);
+  UebenAnlegen();
   Form2Benennen(*this);
 
   resize(kInnenBreite, kInnenHoehe + menuBar()->sizeHint().height());
@@ -228,6 +231,8 @@ TForm2::TForm2(tsortdemo& demo, QWidget* hauptfenster)
   connect(qApp, &QGuiApplication::focusWindowChanged, this,
           Abgesichert(this, &TForm2::FensterAktiviert));
 }
+
+TForm2::~TForm2() = default;
 
 void TForm2::MenueAnlegen() {
   QMenuBar* leiste = menuBar();
@@ -422,6 +427,9 @@ void TForm2::SortierInfoSetzen(const std::string& text) {
 }
 
 void TForm2::WeiterFreigeben(bool an) {
+  weiterGewuenscht_ = an;
+  // Practice may hold OK back; it sets it after each of its actions.
+  if (ueben_->Modus() != UebenModus::Aus) return;
   BitBtnWeiter->setEnabled(an);
   // Automatic play presses OK, so it goes only where OK goes.
   if (!an) AutomatikAnhalten();
@@ -555,6 +563,7 @@ void TForm2::hideEvent(QHideEvent* ereignis) {
 }
 
 void TForm2::keyPressEvent(QKeyEvent* ereignis) {
+  if (UebenTaste(ereignis)) return;
   // Enter steps the demonstration from anywhere in the window, so a teacher
   // can go through it at the keyboard.
   if ((ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter) &&
@@ -569,18 +578,22 @@ void TForm2::keyPressEvent(QKeyEvent* ereignis) {
 
 void TForm2::BitBtnWeiterClick() {
   AutomatikAnhalten();
-  demo_.Weiter();
+  ueben_->Weiter();
+  UebenZeigen();
 }
 
 void TForm2::BitBtnAbbruchClick() {
   AutomatikAnhalten();
   demo_.Abbrechen();
+  ueben_->Beendet();
+  UebenZeigen();
 }
 
 void TForm2::SchrittZurueckClick() {
   // Going back while the timer goes forward would fight it: back wins.
   AutomatikAnhalten();
-  demo_.SchrittZurueck();
+  ueben_->Zurueck();
+  UebenZeigen();
 }
 
 void TForm2::AutomatischClick(bool an) {
@@ -588,8 +601,9 @@ void TForm2::AutomatischClick(bool an) {
     Automatik->stop();
     return;
   }
-  // Nothing to play, or only the clearing press left: play does not start.
-  if (!BitBtnWeiter->isEnabled() || demo_.Fertig) {
+  // Nothing to play, or only the clearing press left: play does not start;
+  // nor while the pupil practises.
+  if (!BitBtnWeiter->isEnabled() || demo_.Fertig || ueben_->Modus() != UebenModus::Aus) {
     Automatisch->setChecked(false);
     return;
   }
@@ -628,6 +642,8 @@ void TForm2::EigeneWerteStarten() {
   AutomatikAnhalten();
   demo_.FeldEigeneWerte(EigeneWerteDialog->Zahlen());
   (demo_.*eigeneWerteVerfahren_->starten)();
+  ueben_->Begonnen();
+  UebenZeigen();
 }
 
 // ---- Menu -------------------------------------------------------------------
@@ -637,6 +653,8 @@ void TForm2::MenueStart(void (tsortdemo::*fuellen)(), void (tsortdemo::*starten)
   AutomatikAnhalten();
   (demo_.*fuellen)();
   (demo_.*starten)();
+  ueben_->Begonnen();
+  UebenZeigen();
 }
 
 void TForm2::ZuflligBubbleClick() {

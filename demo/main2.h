@@ -3,6 +3,9 @@
 // bar slots with their index labels, the two step buttons and the narration memo.
 #include <QMainWindow>
 #include <array>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "demo/demo.h"
 #include "demo/programmtafel.h"
@@ -21,6 +24,7 @@ class TProgrammtafel;
 class TBaum;
 class TRechteck;
 struct DemoVerfahren;
+class Ueben;
 
 // TForm2: the demonstration window "Sortierdemonstration"; it draws what the
 // model tells it and passes its menu and buttons on to the model.
@@ -30,6 +34,7 @@ class TForm2 : public QMainWindow, public DemoFenster {
   // hauptfenster is the comparison window that "&Zurück" makes visible; it is
   // not this window's parent.
   TForm2(tsortdemo& demo, QWidget* hauptfenster);
+  ~TForm2() override;
 
   // Outer size 572 × 413 on the original desktop: its sizeable frame, title
   // bar and menu bar leave a client area of 564 × 366 pixels.
@@ -137,6 +142,21 @@ class TForm2 : public QMainWindow, public DemoFenster {
   QTimer* Automatik;
   TEigeneWerte* EigeneWerteDialog;
 
+  // ---- Practice: "&Vorhersagen" and "&Selbst sortieren" (main2_ueben.cpp) ----
+  // A bar clicked or picked by its key (-1 V, 0 H, 1..8); the answers J (0)
+  // and N (1); the hint.
+  void BalkenGewaehlt(int32_t stelle);
+  void AntwortClick(size_t antwort);
+  void TippClick();
+  const Ueben& Uebung() const { return *ueben_; }
+  QAction* Vorhersagen;
+  QAction* SelbstSortieren;
+  QLabel* FrageZeile;  // the question, or why a move was refused
+  QLabel* UebenStand;  // the running score
+  QPushButton* AntwortJ;
+  QPushButton* AntwortN;
+  QPushButton* TippKnopf;
+
  protected:
   void changeEvent(QEvent* ereignis) override;
   void keyPressEvent(QKeyEvent* ereignis) override;
@@ -157,6 +177,12 @@ class TForm2 : public QMainWindow, public DemoFenster {
   void AutomatikAnhalten();
   void EigeneWerteStarten();
   void FensterAktiviert(QWindow* fenster);
+  void UebenAnlegen();
+  void UebenUmschalten();
+  // Brings labels, answer buttons, OK and the bars in line with the practice.
+  void UebenZeigen();
+  bool UebenTaste(QKeyEvent* ereignis);
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
   // The bar of position index with this value on the base line, shown at
   // hoehe (the value, or 0).
   void BalkenSetzen(int32_t index, int32_t wert, int32_t hoehe, Farbe farbe);
@@ -167,4 +193,9 @@ class TForm2 : public QMainWindow, public DemoFenster {
   bool warAktiv_ = false;  // active at least once since it was last shown
   // The method that starts on the class's own numbers.
   const DemoVerfahren* eigeneWerteVerfahren_;
+  std::unique_ptr<Ueben> ueben_;
+  bool weiterGewuenscht_ = false;  // what the model last asked of OK
+  std::optional<int32_t> ersteWahl_;
+  std::string rueckmeldung_;
+  int uebenZusatz_ = 0;  // rows the practice adds below the memo
 };

@@ -11,6 +11,13 @@ class tsortdemo::Mitschrift : public DemoFenster {
   // A new window shows its starting picture.
   void ZielSetzen(DemoFenster* ziel);
   const DemoAnzeige& Bild() const { return bild_; }
+  // For a trial run: another target for a while, and the picture put back.
+  DemoFenster* ZielTauschen(DemoFenster* ziel) {
+    DemoFenster* alt = ziel_;
+    ziel_ = ziel;
+    return alt;
+  }
+  void BildSetzen(const DemoAnzeige& bild) { bild_ = bild; }
 
   void RechteckZeichnen(int32_t index, int32_t wert, Farbe farbe) override;
   void FeldZeigen(Farbe farbe) override;

@@ -66,6 +66,13 @@ std::vector<std::string> QuickSortVariablen(const tsortdemo& demo) {
 
 const DemoProgramm kQuickSortProgramm = {kQuickSortText, kQuickSortSchritte, &QuickSortVariablen};
 
+constexpr Ablehnung kQuickSortAblehnungen[] = {
+    {Fehlzug::Geordnet, "Quick-Sort tauscht nur, wenn das linke Element größer ist als das rechte"},
+    {Fehlzug::Sonst,
+     "Quick-Sort tauscht erst, wenn die Suchen von links und von rechts je ein Element "
+     "gefunden haben, das auf die andere Seite des Vergleichselements gehört"},
+};
+
 }  // namespace
 
 // Quick-Sort shows its final message itself, when the stack is empty.
@@ -78,6 +85,7 @@ extern const DemoVerfahren kQuickSortVerfahren = {
     .stapel = true,
     .indexLabels = true,
     .programm = &kQuickSortProgramm,
+    .ablehnungen = kQuickSortAblehnungen,
 };
 
 void tsortdemo::QuickSortStarten() {

@@ -49,6 +49,11 @@ std::vector<std::string> SelectionSortVariablen(const tsortdemo& demo) {
 const DemoProgramm kSelectionSortProgramm = {kSelectionSortText, kSelectionSortSchritte,
                                              &SelectionSortVariablen};
 
+constexpr Ablehnung kSelectionSortAblehnungen[] = {
+    {Fehlzug::Sonst,
+     "Selection-Sort tauscht erst, wenn das kleinste Element des Restes gefunden ist"},
+};
+
 }  // namespace
 
 extern const DemoVerfahren kSelectionSortVerfahren = {
@@ -59,6 +64,7 @@ extern const DemoVerfahren kSelectionSortVerfahren = {
     .schritt = &tsortdemo::SelectionSortSchritt,
     .schluss = &SelectionSortSchluss,
     .programm = &kSelectionSortProgramm,
+    .ablehnungen = kSelectionSortAblehnungen,
 };
 
 void tsortdemo::SelectionSortStarten() {

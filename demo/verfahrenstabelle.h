@@ -16,6 +16,18 @@ struct DemoSchluss {
   int32_t stelle;
 };
 
+// Why practice refuses a pupil's move: the first rule in a method's list
+// that fits the move gives its sentence.
+enum class Fehlzug : uint8_t {
+  NichtBenachbart,  // the two places are not neighbours
+  Geordnet,         // the left element is not greater than the right one
+  Sonst,            // any move other than the method's next one
+};
+struct Ablehnung {
+  Fehlzug regel;
+  const char* satz;
+};
+
 // One row; the engines fill it with designated initializers, so that a column
 // added later (the method's code text, its practice sentences) keeps its
 // default in every row that does not name it.
@@ -40,6 +52,9 @@ struct DemoVerfahren {
   // A method beyond the first four: the caption of its submenu under
   // "&Weitere Verfahren". The four with menus of their own leave it empty.
   const char* weitereMenue = nullptr;
+  // Practice: why a move is not the method's next one; a move no rule fits
+  // gets the general sentence.
+  std::span<const Ablehnung> ablehnungen = {};
 };
 
 extern const DemoVerfahren kBubbleSortVerfahren;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots from the real program on a virtual display:
 # the comparison window after a run of all methods, the demonstration window
-# in the middle of a Quick-Sort demonstration, and the Info box.
+# in the middle of a Quick-Sort demonstration and in both practice modes, and
+# the Info box.
 # Usage: scripts/screenshots.sh [OUTPUT_DIR]   (default docs/bilder)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -54,6 +55,14 @@ demo=$(fenster Sortierdemonstration)
 tasten "$demo" alt+q s Return Return Return Return Return Return Return Return Return Return
 sleep 0.5
 import -window "$demo" "$ziel/sortierdemonstration.png"
+
+# Practice: the outcome of a comparison asked, then a move refused.
+tasten "$demo" alt+a v alt+u b j Return Return 3 2
+sleep 0.5
+import -window "$demo" "$ziel/ueben-vorhersagen.png"
+tasten "$demo" alt+a s alt+s b 1 3
+sleep 0.5
+import -window "$demo" "$ziel/ueben-selbst.png"
 
 tasten "$haupt" alt+f
 info=$(fenster Info)
