@@ -33,6 +33,7 @@ void tsortdemo::BinaeresEinfuegenStarten() {
   Links = 1;
   Rechts = 2;
   Starten(kBinaeresEinfuegenVerfahren);
+  LabelsNeutral();
   BinaeresEinfuegenSchritt();
 }
 

@@ -26,6 +26,7 @@ void tsortdemo::EinfuegenOhneMarkeStarten() {
   Grenze = 2;
   Lauf = 2;
   Starten(kEinfuegenOhneMarkeVerfahren);
+  LabelsNeutral();
   EinfuegenOhneMarkeSchritt();
 }
 

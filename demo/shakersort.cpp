@@ -40,6 +40,7 @@ void tsortdemo::ShakerSortStarten() {
   Lauf = 1;
   Vertauscht = false;
   Starten(kShakerSortVerfahren);
+  LabelsNeutral();
   ShakerSortSchritt();
 }
 
