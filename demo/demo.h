@@ -90,6 +90,9 @@ class tsortdemo {
   void ShellSortSchritt();
   void HeapSortStarten();
   void HeapSortSchritt();
+  // Labels that an interrupted demonstration left coloured turn black, so
+  // that they mean nothing old in the further methods.
+  void LabelsNeutral();
 
   // The two step buttons: one step forward (or, after the final message,
   // clearing the window), and abandoning the demonstration.

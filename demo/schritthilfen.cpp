@@ -28,3 +28,11 @@ void tsortdemo::TauschSchritt(int32_t phase, uint8_t a, uint8_t b) {
       break;
   }
 }
+
+void tsortdemo::LabelsNeutral() {
+  const DemoAnzeige& bild = Anzeige();
+  for (uint8_t k = 1; k <= 8; ++k) {
+    const std::optional<Farbe>& farbe = bild.labels[k - 1u];
+    if (farbe && *farbe != Farbe::Schwarz) fenster_->IndexFaerben(k, Farbe::Schwarz);
+  }
+}

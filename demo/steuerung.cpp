@@ -14,6 +14,9 @@ void tsortdemo::VerfahrenStarten(const DemoVerfahren& verfahren) {
   fenster_->WeiterFreigeben(true);
   fenster_->AbbruchFreigeben(true);
   DruckBeginnen();
+  // Labels that an interrupted demonstration left coloured would mean something
+  // old in the further methods, whose marks must read alone.
+  if (verfahren.weitereMenue) LabelsNeutral();
   (this->*verfahren.schritt)();
   ProgrammStandZeigen();
 }

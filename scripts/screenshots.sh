@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots from the real program on a virtual display:
 # the comparison window after a run of all methods, the demonstration window
-# in the middle of a Quick-Sort demonstration and in both practice modes, and
-# the Info box.
+# in the middle of a Quick-Sort demonstration, of the further methods and in
+# both practice modes, and the Info box.
 # Usage: scripts/screenshots.sh [OUTPUT_DIR]   (default docs/bilder)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -55,6 +55,18 @@ demo=$(fenster Sortierdemonstration)
 tasten "$demo" alt+q s Return Return Return Return Return Return Return Return Return Return
 sleep 0.5
 import -window "$demo" "$ziel/sortierdemonstration.png"
+# The further methods mid-run: Shaker-Sort on its way down with H in use,
+# insertion without sentinel, binary insertion comparing with the middle.
+schritte() { printf 'Return %.0s' $(seq "$1"); }
+tasten "$demo" alt+w s b $(schritte 31)
+sleep 0.5
+import -window "$demo" "$ziel/demo-shaker.png"
+tasten "$demo" alt+w o z $(schritte 15)
+sleep 0.5
+import -window "$demo" "$ziel/demo-einfuegen-ohne-marke.png"
+tasten "$demo" alt+w b b $(schritte 17)
+sleep 0.5
+import -window "$demo" "$ziel/demo-binaeres-einfuegen.png"
 
 # Practice: the outcome of a comparison asked, then a move refused.
 tasten "$demo" alt+a v alt+u b j Return Return 3 2

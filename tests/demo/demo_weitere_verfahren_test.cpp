@@ -179,3 +179,25 @@ TEST_F(DemoTest, AbbrechenInTheMiddleOfASearchTurnsTheRangeLabelsBlack) {
 }
 
 }  // namespace
+
+namespace {
+
+// Started in the middle of a Quick-Sort demonstration, a further method
+// shows no label colours of it: they would read as its own marks.
+TEST_F(DemoTest, FurtherMethodsStartWithoutTheLabelColoursOfAnInterruptedOne) {
+  for (char verfahren : {'K', 'O', 'N'}) {
+    SCOPED_TRACE(verfahren);
+    demo.FeldAbsteigend();
+    Starten('Q');
+    for (int k = 0; k < 12; ++k) demo.Weiter();
+    ASSERT_TRUE(std::any_of(fenster.labels.begin(), fenster.labels.end(),
+                            [](auto farbe) { return farbe && *farbe != Farbe::Schwarz; }));
+    demo.FeldAufsteigend();
+    Starten(verfahren);
+    for (int32_t k = 1; k <= 8; ++k) {
+      EXPECT_TRUE(!fenster.LabelAn(k) || fenster.LabelAn(k) == Farbe::Schwarz) << k;
+    }
+  }
+}
+
+}  // namespace
