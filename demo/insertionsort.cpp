@@ -53,7 +53,6 @@ extern const DemoVerfahren kInsertionSortVerfahren = {
     .schritt = &tsortdemo::InsertionSortSchritt,
     .schluss = &EinfuegenSchluss,
     .programm = &kInsertionSortProgramm,
-    .schluss = &InsertionSortSchluss,
     .ablehnungen = kInsertionSortAblehnungen,
 };
 

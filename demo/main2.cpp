@@ -217,8 +217,9 @@ TForm2::TForm2(tsortdemo& demo, QWidget* hauptfenster)
   MenueAnlegen();
   WeitereVerfahrenAnlegen();
   AblaufAnlegen();
-  ProgrammtafelAnlegen(innen);
+  // Practice first, then the code panel: the menu reads player, practice, panel.
   UebenAnlegen();
+  ProgrammtafelAnlegen(innen);
   Form2Benennen(*this);
 
   resize(kInnenBreite, kInnenHoehe + menuBar()->sizeHint().height());
@@ -489,6 +490,7 @@ void TForm2::ProgrammtafelAnlegen(QWidget* innen) {
       innen, QRect(kProgrammtafelLinks, 8, kProgrammtafelBreite, kInnenHoehe - 16));
   Programmtafel->hide();
 
+  Ablauf->addSeparator();
   ProgrammtextZeigen = Ablauf->addAction(QStringLiteral("&Programmtext zeigen"));
   ProgrammtextZeigen->setObjectName(QStringLiteral("ProgrammtextZeigen"));
   ProgrammtextZeigen->setCheckable(true);

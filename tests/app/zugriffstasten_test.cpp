@@ -15,10 +15,10 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "main1.h"
-#include "main2.h"
-#include "messreihefenster.h"
-#include "unitabout.h"
+#include "vergleich/main1.h"
+#include "demo/main2.h"
+#include "messreihe/messreihefenster.h"
+#include "app/unitabout.h"
 
 namespace {
 

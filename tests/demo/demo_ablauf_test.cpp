@@ -80,7 +80,7 @@ TEST_F(AblaufTest, AblaufMenuWithStepBackAutomaticAndTempo) {
   EXPECT_EQ(eintraege[0], form.SchrittZurueck);
   EXPECT_EQ(eintraege[1], form.Automatisch);
   EXPECT_EQ(eintraege[2]->menu(), form.Tempo);
-  EXPECT_EQ(eintraege[3], form.ProgrammtextZeigen);
+  EXPECT_EQ(eintraege.back(), form.ProgrammtextZeigen);
   EXPECT_EQ(form.SchrittZurueck->text(), QStringLiteral("Schritt &zurück"));
   EXPECT_EQ(form.SchrittZurueck->shortcut(), QKeySequence(Qt::Key_Backspace));
   EXPECT_EQ(form.Automatisch->text(), QStringLiteral("&Automatisch"));
