@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks in build-bench (Release) and runs them; at the end each
 # benchmark program prints its ratios against their targets and exits non-zero
 # when one is missed. Arguments go to every benchmark program, e.g.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package for school machines: velmora_<version>_<arch>.deb
 # with both programs, desktop entry, icons, AppStream metainfo and manual
 # pages, its dependencies computed from the binaries. Prints the package's path.

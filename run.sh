@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Velmora and starts it.
 # Without a display it starts the program on a virtual display, saves a screenshot and ends it.
 set -euo pipefail

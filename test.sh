@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Velmora and runs every test:
 #   1. all tests (models, library, GUI on Qt's offscreen platform) in a release build;
 #   2. models, library and their tests again under AddressSanitizer and UndefinedBehaviorSanitizer;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing surface of the class library over a Qt image: what the value
 // objects paint lands on the image's canvas.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Who made the program: the one place for the values the Info box shows.
 // The addresses are bare, the buttons prepend "http://" and "Mailto:".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Velmora: start-up. Creates the comparison window (the main window), the
 // demonstration window and the Info box in this order and runs the event loop.
 #include <QIcon>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmora-messreihe: the measurement series on the command line.
 #include "messreihe/kommandozeile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line of velmora and the projector zoom: German help and
 // version, a clear message and exit status 2 for what it does not know, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build tool: writes the program's icon as a PNG for installation.
 #include <QGuiApplication>
 #include <cstdio>

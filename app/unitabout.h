@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // unitabout: the Info box: product, version, maker, disclaimer, and the maker's addresses.
 #include <QBasicTimer>

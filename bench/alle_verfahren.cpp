@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One run of "&Alle Verfahren" as the window starts it, through a window that
 // only prints: the nine result texts the window would show, and each core's
 // thread CPU time beside it. Not part of bench.sh: at 300.000 values it runs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the comparison window adds to a method's time and to the machine's
 // load while a core runs: the hand-over of the core to the worker thread and
 // back (inside the timed interval), and the busy indicator's work on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the comparison window: how long one listing page takes to be
 // built and shown in the real memo, and how long the window takes to answer
 // an event while a sorting core runs. At the end both against their targets.

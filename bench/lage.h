@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Two copies of one core (direct insertion without sentinel, the loop that ran
 // up to twice as slow when it crossed a 64-byte line), compiled with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The machine's load average over 1, 5 and 15 minutes, printed beside every
 // figure: on a shared machine wall times depend on it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Plain C references of the nine sorting algorithms on a raw 1-based array
  * a[1..n], written from the algorithms' steps the way a textbook writes them.
  * This file is compiled apart from the program, once with clang -O2 and once

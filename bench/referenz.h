@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The C references (referenz.c), each built by its own compiler under its own
 // name prefix. VELMORA_REF_CLANG and VELMORA_REF_GCC say which builds exist.

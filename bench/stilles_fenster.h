@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window that shows nothing: what the benchmarks need to run the workbench.
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the comparison workbench: each sorting core against plain C
 // references built apart from it (clang -O2, gcc -O2 -fno-tree-slp-vectorize)
 // on the workbench's own fills, Heap- and Quick-Sort also beside std::sort;

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CHANGELOG.md is the one list of releases. From it come the Debian changelog
 # of the package and the <releases> element of the AppStream metainfo, so that
 # neither can fall behind it:

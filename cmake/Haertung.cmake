@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Debian's hardening flags, as dpkg-buildflags gives them to every package
 # (fortified libc calls, stack protector, read-only relocations bound at
 # start), for every build that sanitizers or the fuzzer do not instrument:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package for school machines: `cpack -G DEB` in a build folder
 # (./package.sh does it) makes velmora_<version>_<arch>.deb from whatever
 # `cmake --install` installs: both programs, desktop entry, icons, AppStream

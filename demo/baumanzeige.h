@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The eight positions of the demonstration as a binary tree: position k has
 // the children 2k and 2k + 1, so that a heap is seen as the tree it stands

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader says about the demonstration's display: each bar its
 // place, its value and what its colour means, each index label its position

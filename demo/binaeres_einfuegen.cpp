@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Binary insertion step by step, as the timed core runs it: the element of
 // position Grenze goes to V; a binary search over the places Links..Rechts
 // (1 to Grenze at first) finds the lowest place whose element is not smaller

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bubble-Sort step by step. Lauf is the left one of the compared pair,
 // Grenze the last position of the current pass, Vertauscht whether this pass
 // has exchanged.

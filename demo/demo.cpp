@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The model's life and what it is handed: its window and its generator.
 #include "demo/demo.h"
 

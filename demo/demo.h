@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The demonstration model: eight values, the cells V and H, and the step
 // machines of the demonstrated methods. Plain C++; it reaches its window only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the demonstration model draws and how it reaches its window: the
 // colours, the picture of bars, labels, memo and buttons, and the small

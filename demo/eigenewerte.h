@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialog for the class's own eight numbers: eight fields under the bars
 // those numbers give, and a German message when a field holds no number

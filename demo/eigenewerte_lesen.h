@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading what the class typed into the dialog for its own numbers. Plain
 // C++, so that every rule of the input is tested without a window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Insertion without sentinel step by step, as the timed core runs it: the
 // element of position Grenze goes to V and is compared with its left
 // neighbours, Lauf moving left, until one is not greater or the scan has

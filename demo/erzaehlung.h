@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The narration: every step explains itself in one or two German lines,
 // chosen by a message number and filled with up to three positions.

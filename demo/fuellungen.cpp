@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fills of the demonstration and the reset that each of them begins with.
 #include <algorithm>
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Heap-Sort step by step, as the comparison times it: the heap is built by
 // sifting down the positions 4, 3, 2, 1 of the whole field; then the root is
 // exchanged with the heap's last element, which is split off, and the new

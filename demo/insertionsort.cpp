@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Insertion-Sort step by step. Grenze is the position of the element the
 // current pass inserts (held in V), Lauf the scan position moving left.
 #include "demo/erzaehlung.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // main2: the unit of the demonstration window. Menu of the methods, the ten
 // bar slots with their index labels, the two step buttons and the narration memo.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tree beside the bars: shown while a method that asks for it runs, with
 // the window widened for it, and gone with the window's own width for every
 // other method.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demonstration window's practice: two entries of "&Ablauf", the line
 // with the question above the bars, the score, the answer buttons and the
 // hint below the memo. The window only translates clicks and keys; what is

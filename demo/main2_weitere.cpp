@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu "&Weitere Verfahren": every method of the table that has no menu of
 // its own gets a submenu there, with the same fills as the four method menus.
 #include <QAction>

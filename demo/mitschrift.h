@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The recording decorator between the model and its window.
 #include "demo/demo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trial presses for practice: what the next steps would do, asked of the
 // engines themselves and taken back with what the step back keeps.
 #include <utility>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The code panel of the demonstration window: the running method's program
 // with the lines of the last step lit, and the step machine's variables below.

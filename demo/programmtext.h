@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The method's program beside the demonstration: each method brings a short
 // German pseudocode and a table that says which of its lines a press

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quick-Sort step by step. Links and Rechts bound the current subarray,
 // Grenze is the left scan position and LaufRechts the right one; V holds the
 // pivot, and the stack keeps the bounds of the right parts still to sort.

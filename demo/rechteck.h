@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One bar of the demonstration and of the dialog's preview.
 #include <QColor>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps every engine is built from: a copy, a colouring, a third of an exchange.
 #include "demo/demo.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Selection-Sort step by step. Grenze is the position the current pass
 // fills, Lauf the scan position, MinStelle where the smallest element found
 // so far stands; V holds a copy of it.

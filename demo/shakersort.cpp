@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shaker-Sort step by step: Bubble-Sort's pass upwards, then a pass downwards
 // over what is left. Links and Rechts bound the part still unsorted, Lauf is
 // the upper one of the compared pair going down and the lower one going up,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shell-Sort step by step, as the comparison times it: insertion along the
 // chain 1, 1 + g, 1 + 2g, ... for each gap g, the gaps those of the timed
 // core (3 and 1 for eight elements). Links holds the gap, Grenze the position

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting a method, the two step buttons and the end of a demonstration.
 // What differs between the methods comes from their rows in the table.
 #include "demo/erzaehlung.h"

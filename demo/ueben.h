@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Practice on the demonstration: the pupil predicts the next comparison and
 // its outcome ("Vorhersagen"), or carries out the method's moves ("Selbst

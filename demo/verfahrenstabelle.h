@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The demonstrated methods, one row each: everything the dispatch, the
 // window and the tests need to know of a method comes from its row. Each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Value objects: the base class TBase with its seven overridable operations, the twelve value
 // classes, and the class registry that creates them by name.

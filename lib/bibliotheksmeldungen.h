@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Messages the class library cannot show itself: the program installs handlers that put them in
 // message boxes; without a window they go to standard error.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 80-bit extended-precision float of the value stream, kept as its bits so that it stays
 // exact on every compiler (long double is not 80 bits everywhere).

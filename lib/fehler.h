@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Errors of the value stream, the class registry and the stack's files. what() is the German
 // message (UTF-8) that the program shows in its message box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TLifo: a last-in-first-out stack of value objects that owns what it holds, with its own file.
 #include <cstdint>

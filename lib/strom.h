@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The typed value stream: each value is one tag byte and its payload, numbers little-endian.
 // TWriter and TReader buffer their stream; TFileStream and TMemoryStream carry the bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 8-bit character set of TChar and TString is Windows-1252. These convert it to and from the
 // Unicode forms of the value stream and of the program's texts; a character the 8-bit set cannot

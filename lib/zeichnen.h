@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing surface TChar::paintValue draws on; the program supplies one over its image control.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The choices of a series as the user writes them, checked and turned into
 // an order for Messreihe. The command line and the window both use it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes the series' files (the CSV and the chart) for the window and the
 // command line alike.

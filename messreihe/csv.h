@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The series as a CSV file: one row per point after a header row.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The series' chart: n against time, comparisons or assignments on
 // logarithmic axes, one line per method, the fitted exponent in the legend.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line velmora-messreihe: the measurement series without a window.
 // Exit status 0 when done, 1 when a file cannot be written or the series

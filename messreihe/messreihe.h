@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A measurement series: how the time and the counts of each method grow with
 // the number of elements. Plain C++; the window and the command line reach it

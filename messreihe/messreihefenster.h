@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window "Messreihe": choices, a chart that grows point by point, a table
 // of every point, CSV and chart export. The series runs on a worker thread;

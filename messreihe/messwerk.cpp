@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real clocks around the shared sorting cores.
 #include <chrono>
 #include <ctime>

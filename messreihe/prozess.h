@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the command line needs of the operating system: whether standard error
 // is a terminal, and the stop signals. The one place that speaks POSIX; where

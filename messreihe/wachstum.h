@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a method's known growth (its row in the method table) makes of a run's
 // cost at another size, for estimating a point before the series has measured

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Only one measurement runs at a time, so that two never share the
 // processor: the comparison run and the measurement series take turns.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What screen readers and automation tools find: each control carries its
 // name from the window's layout as object name, and a German accessible name

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by run.sh, test.sh and bench.sh: installs the Debian packages that are missing.
 # Usage: velmora_deps PACKAGE...
 velmora_deps() {

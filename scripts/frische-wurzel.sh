@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Proves that ./run.sh builds and starts Velmora on a machine that has nothing
 # but Debian: bootstraps a minimal Debian 12 root (debootstrap --variant=minbase),
 # copies the committed tree into it as `git archive` makes it, runs ./run.sh

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a program on a private virtual display, waits until a window with the
 # given title is mapped, saves a screenshot of the screen and ends the program.
 # When the picture's folder cannot be written, the picture goes to a new

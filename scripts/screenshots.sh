@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the README's screenshots from the real program on a virtual display:
 # the comparison window after a run of all methods, the demonstration window
 # in the middle of a Quick-Sort demonstration, of the further methods and in

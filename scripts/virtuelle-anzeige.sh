@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced: a private virtual X display for programs that need a real one.
 # anzeige_starten [mit-fenstermanager] starts Xvfb on a free display number
 # (and openbox when asked), exports DISPLAY and ends both when the calling

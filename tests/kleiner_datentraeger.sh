@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program on a small file system of its own, to show what a full disk does to a save:
 # a tmpfs of GROESSE with INODES files, mounted in a private mount namespace (so nothing outside
 # sees it, and it goes with the program). The program finds its folder in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader reads from a control, through Qt's accessibility
 // interface, for the GUI tests of every window.

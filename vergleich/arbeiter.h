@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one worker thread on which the comparison window runs its sorting cores,
 // started with the window and kept for the program's life, so that a method's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The nine sorting cores on a raw 1-based array f[1..n]. They are templates so
 // that the tests can sort elements that carry an identity beside their key and

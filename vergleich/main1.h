@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // main1: the comparison window "Sortiervergleich", the program's main window
 // and the user's console for the workbench.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A read-only list of text lines with both scroll bars, for the listing.
 // A page of the listing is 200 lines of 250 characters; a text document lays

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The nine timed methods in one table: what the comparison window, the
 // measurement series, the command line and the benchmarks know of a method

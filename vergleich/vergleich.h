@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The comparison workbench: the data on which the nine sorting methods are timed.
 #include <chrono>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Count texts with "." as thousands separator, as the count fields show them,
 // and the two texts of an elapsed time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's one random generator: xoshiro256** seeded through splitmix64,
 // with Lemire's multiply-and-reject for unbiased values below a bound.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The private virtual display is our own even when another server holds the
 # first free number out of sight (its lock file and socket file in another
 # sandbox's /tmp, its abstract socket shared): the test programs must never

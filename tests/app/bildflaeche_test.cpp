@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a character value paints through the Qt drawing surface.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # run.sh's screenshot without a display: a screenshot folder that cannot be
 # written (here a file of that name) sends the picture to a temporary folder,
 # with one line that says so, and the script succeeds.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window manager of the private virtual display: it leaves the user's home alone (its
 # first-start files go to a folder of its own), and when it does not come up, the reason it gave
 # is shown, not swallowed.

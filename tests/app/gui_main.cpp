@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry for GUI tests: a real application object on Qt's offscreen
 // platform unless the caller chose another one (xcb, to watch the tests).
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh temporary prefix and checks that the
 # program, its desktop entry and its icon are where a desktop looks for them.
 set(prefix ${BUILD}/install-test)

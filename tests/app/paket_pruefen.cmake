@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 cmake_minimum_required(VERSION 3.25)
 # Builds the Debian package from the build folder with CPack, unpacks it into
 # a fresh temporary folder and checks what a school machine would get: both

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program sets up around its windows: the library's boxes, and the
 // box for an error that escapes an event handler.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # On X11, Qt's own options reach Qt: the main window gets the size, place and
 # title that -geometry and -title ask for, and its window class carries the
 # name the desktop entry's StartupWMClass gives (a launcher matches the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // German whatever the desktop's language: numbers, dates and Qt's own file
 // dialog. ctest also runs these under an English environment
 // (app_deutsch_unter_englisch), as on an English GNOME or Xfce desktop.

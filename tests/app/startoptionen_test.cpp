@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of velmora, the remembered zoom and what is not
 // remembered: the functions, and the built program as a user calls it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Info box: its texts, the two address requests, and that it is one
 // non-modal instance that only hides.
 #include <gtest/gtest.h>

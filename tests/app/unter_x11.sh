@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a GUI test program on a private virtual X display with a window manager,
 # for what Qt's offscreen platform cannot show: window frames and placement.
 # Usage: unter_x11.sh PROGRAM [ARGUMENTS...]; exits 77 (skipped) without the tools.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a blind pupil hears: reads the four message labels through AT-SPI,
 as a screen reader does, and waits for the announcement of each new text.
 Usage: vorlesen.py HELPER_PROGRAM"""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's four message labels on a real display, for the screen-reader
 // test (vorlesen.py): shows the windows, and at each line on standard input
 // gives every label a new text through the windows' own paths.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The message labels as a screen reader hears them: a private X display with
 # a window manager, a private session bus with the AT-SPI bus on it, and
 # vorlesen.py reading the labels through AT-SPI.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window at the zoom the program settles on, on a real X display with
 // a window manager: its frame lies on the screen, and it is drawn at the
 // scale the program announced. Then a second start with the remembered zoom:

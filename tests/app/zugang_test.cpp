@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What screen readers and automation find in the three windows, read through
 // Qt's accessibility interface, and Qt's own texts in German.
 #include <gtest/gtest.h>

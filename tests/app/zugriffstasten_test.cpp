@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Access keys (Alt plus the underlined letter) are unique in every window
 // and in every menu of the program: a key used twice only moves the focus
 // between its owners instead of pressing the button or opening the menu.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demonstration window's step back, automatic play and the dialog for
 // the class's own numbers, and what keyboard and focus do in the window.
 #include <QActionGroup>

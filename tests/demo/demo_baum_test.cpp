@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shell-Sort and Heap-Sort in the real window: their entries under
 // "&Weitere Verfahren", the tree beside the bars that only Heap-Sort shows,
 // and the window's width, which grows for the tree and returns without it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Bubble-Sort engine: exact messages, bars and its end tests.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the class's own numbers from the dialog's eight texts.
 #include <gtest/gtest.h>
 

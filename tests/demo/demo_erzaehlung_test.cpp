@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The narration: the lines of each message.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real demonstration window on Qt's offscreen platform, driven with
 // QTest's mouse and key events.
 #include <QSettings>

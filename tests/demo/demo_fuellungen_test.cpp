@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fills, the reset and the class's own numbers as heights.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole demonstrations of every method: presses, counts, final message and
 // picture, on fixed and on random data.
 #include <gtest/gtest.h>

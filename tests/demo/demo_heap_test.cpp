@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Heap-Sort engine: a whole run written out by hand, every press with its
 // sentence and colours, and the tree that the window shows beside the bars.
 #include <gtest/gtest.h>

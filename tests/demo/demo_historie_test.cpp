@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The step back: any mix of presses, the stack, and when the history is forgotten.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Insertion-Sort engine: exact messages and bars.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shell-Sort and Heap-Sort step by step count what the timed cores count:
 // on every input of eight values from a small range, and on many orders of
 // eight different values, the final counts are those of the counted core on

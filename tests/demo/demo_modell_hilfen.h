@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the model tests share: a fixture with the model and its recording
 // fake, the fills by name, a start by the method's letter, the final messages.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code panel and the counts in the real demonstration window: shown and
 // hidden with F4, remembered, the lit line moving with Enter and Backspace.
 #include <QFontMetrics>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code panel's model side: which lines of the method's program each press
 // lights, the variables and counts beside them, and the step back.
 #include <algorithm>

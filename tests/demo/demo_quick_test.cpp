@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Quick-Sort engine: exact messages, bars, labels and its stack.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Shell-Sort engine: a whole run written out by hand, every press with
 // its sentence and colours.
 #include <gtest/gtest.h>

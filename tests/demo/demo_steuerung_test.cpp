@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two step buttons and starts from the menu in the middle of a demonstration.
 #include <gtest/gtest.h>
 

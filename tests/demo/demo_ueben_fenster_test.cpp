@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice modes in the real demonstration window: clicks on bars,
 // digit keys, J and N, F1 and the step back.
 #include <QAccessible>

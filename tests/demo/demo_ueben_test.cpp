@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Practice on the demonstration model: predicting and sorting oneself, for
 // every method of the table on every kind of fill.
 #include <algorithm>

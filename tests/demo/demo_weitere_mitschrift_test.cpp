@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Transcripts of one short run of each further method, written by hand from
 // the method: every press, its sentence and every bar and label it colours.
 // Stretches that repeat a step already shown are pressed through unchecked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu "&Weitere Verfahren" of the real demonstration window: a submenu
 // for every further method of the table, reached with the keyboard as a user
 // reaches it, each starting its method on the fill it names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shaker-Sort, insertion without sentinel and binary insertion: whole
 // demonstrations, their counts against the counted cores the comparison
 // times, and a transcript of one short run of each.

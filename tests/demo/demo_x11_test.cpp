@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demonstration window on a real X display with a window manager: how
 // activation moves between programs is the window manager's business, and
 // Qt's offscreen platform cannot show it. Run by unter_x11.sh.

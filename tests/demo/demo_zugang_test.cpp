@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears from the demonstration window while a method
 // runs: read through Qt's accessibility interface of the real window.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A stand-in for the demonstration window: it keeps what a real window would
 // show (bars, index labels, memo, label, buttons) and logs every drawing call

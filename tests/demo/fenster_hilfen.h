@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The demonstration window's test fixture: the real window beside a stand-in
 // for the comparison window, on Qt's offscreen platform.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the library tests with a temporary directory of their own and fails when anything is left
 # in it afterwards: tests, death tests included, must not leave files behind.
 #   cmake -DPROGRAMM=<test program> -DVERZEICHNIS=<empty directory to use> -P aufraeumen.cmake

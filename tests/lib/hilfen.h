@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared helpers of the library tests: bytes, files in a directory of the test's own, handlers.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stack: its operations, its capacity, its file, and the copy.
 #include <gtest/gtest.h>
 

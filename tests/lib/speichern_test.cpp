@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a save keeps of the file it replaces: symbolic and hard links, mode and owner, write
 // protection; folders it cannot write to, names near the longest allowed, and a stop half-way.
 #include <gtest/gtest.h>

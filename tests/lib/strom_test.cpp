@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reading rules of the value stream, the 80-bit floats and the 8-bit character set.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Value objects: their bytes in the value stream, their order, copy, drawing, the stop of the
 // base operations and the class registry.
 #include <gtest/gtest.h>

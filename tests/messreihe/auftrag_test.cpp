@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The choices of a series as the command line gives them.
 #include "messreihe/auftrag.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CSV file, byte for byte, in both formats.
 #include "messreihe/csv.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The series' chart writes its numbers as the table does: German grouping and
 // decimal comma on every axis, in the window and in the exported pictures.
 #include <gtest/gtest.h>

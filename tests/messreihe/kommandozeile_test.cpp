@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmora-messreihe run as a user runs it: what it writes, where, and how it ends.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window "Messreihe" driven like a user, and its turn-taking with the
 // comparison window.
 #include <gtest/gtest.h>

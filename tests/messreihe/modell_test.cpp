@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The measurement series: what it measures in which order, on which input,
 // what it leaves out by the time limit, and how it stops.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The comparison window's worker thread: one thread for all jobs, the flag
 // and the wake-up after each, an orderly end, and a start that fails.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window for the workbench's tests: records every call in order and can run
 // scripted actions where the real window would process the user's events.

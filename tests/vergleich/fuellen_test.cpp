@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The workbench at start-up and its three fills.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nine sorting cores, their searches and their gaps.
 #include "vergleich/kerne.h"
 

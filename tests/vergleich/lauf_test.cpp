@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The comparison run against the recording window.
 #include <gtest/gtest.h>
 

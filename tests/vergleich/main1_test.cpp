@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The comparison window driven like a user: clicks, menu commands, Enter.
 #include <gtest/gtest.h>
 

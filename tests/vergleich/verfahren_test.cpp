@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nine methods as plain functions: they sort like the workbench's cores,
 // and the counting instance counts what the lesson counts, exactly.
 #include "vergleich/verfahren.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed files of the stack-file fuzzer: stacks saved by TLifo, and damaged ones.
 #include <bit>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: TLifo::load on arbitrary bytes. Whatever it loads must survive save, load and
 // copy unchanged, byte for byte; nothing may crash, leak or hang.
 #include <unistd.h>
