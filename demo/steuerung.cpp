@@ -8,6 +8,7 @@
 
 void tsortdemo::VerfahrenStarten(const DemoVerfahren& verfahren) {
   HistorieLeeren();
+  const DemoVerfahren* vorher = DemoVerfahrenZu(Verfahren);
   Verfahren = verfahren.buchstabe;
   fenster_->SortierInfoSetzen(verfahren.name);
   fenster_->BaumZeigen(verfahren.baum);
@@ -16,8 +17,9 @@ void tsortdemo::VerfahrenStarten(const DemoVerfahren& verfahren) {
   fenster_->AbbruchFreigeben(true);
   DruckBeginnen();
   // Labels that an interrupted demonstration left coloured would mean something
-  // old in the further methods, whose marks must read alone.
-  if (verfahren.weitereMenue) LabelsNeutral();
+  // old: a further method's marks must read alone, and a further method's marks
+  // must not linger into one of the four (whose labels stay as they always did).
+  if (verfahren.weitereMenue || (vorher && vorher->weitereMenue)) LabelsNeutral();
   (this->*verfahren.schritt)();
   ProgrammStandZeigen();
 }

@@ -202,3 +202,24 @@ TEST_F(DemoTest, FurtherMethodsStartWithoutTheLabelColoursOfAnInterruptedOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// The other way round: a further method's marks, interrupted, do not linger
+// into one of the four methods, which marks no labels of its own.
+TEST_F(DemoTest, TheFourStartWithoutTheMarksOfAnInterruptedFurtherMethod) {
+  for (char verfahren : {'B', 'S', 'I'}) {
+    SCOPED_TRACE(verfahren);
+    demo.FeldAbsteigend();
+    Starten('N');
+    demo.Weiter();  // the range 1..2 marked
+    ASSERT_EQ(fenster.LabelAn(1), Farbe::Gelb);
+    demo.FeldAufsteigend();
+    Starten(verfahren);
+    for (int32_t k = 1; k <= 8; ++k) {
+      EXPECT_TRUE(!fenster.LabelAn(k) || fenster.LabelAn(k) == Farbe::Schwarz) << k;
+    }
+  }
+}
+
+}  // namespace
