@@ -56,6 +56,16 @@ demo=$(fenster Sortierdemonstration)
 tasten "$demo" alt+q s Return Return Return Return Return Return Return Return Return Return
 sleep 0.5
 import -window "$demo" "$ziel/sortierdemonstration.png"
+# Shell-Sort on descending data, the chain 1, 4, 7 with gap 3; Heap-Sort on
+# ascending data with its tree, after the first root went behind the heap.
+tasten "$demo" alt+w h b
+for _ in $(seq 12); do xdotool key Return; sleep 0.15; done
+sleep 0.5
+import -window "$demo" "$ziel/shellsort.png"
+tasten "$demo" alt+w e a
+for _ in $(seq 56); do xdotool key Return; sleep 0.15; done
+sleep 0.5
+import -window "$demo" "$ziel/heapsort.png"
 # The further methods mid-run: Shaker-Sort on its way down with H in use,
 # insertion without sentinel, binary insertion comparing with the middle.
 schritte() { printf 'Return %.0s' $(seq "$1"); }

@@ -119,4 +119,20 @@ TEST_F(DemoTest, ShellSortAbortBlackensTheChainLabels) {
   for (int32_t k = 1; k <= 8; ++k) EXPECT_EQ(fenster.LabelAn(k), Farbe::Schwarz) << k;
 }
 
+TEST_F(DemoTest, TheChainLabelsGoWithTheNextStart) {
+  demo.FeldAbsteigend();
+  demo.ShellSortStarten();
+  Druecke(3);
+  ASSERT_EQ(fenster.LabelAn(7), Farbe::Oliv);
+  demo.FeldAbsteigend();
+  demo.HeapSortStarten();
+  for (int32_t k = 1; k <= 8; ++k) EXPECT_EQ(fenster.LabelAn(k), Farbe::Schwarz) << k;
+  // Quick-Sort's labels stay for the next method, as they always have.
+  demo.FeldSchlechtesterFall();
+  demo.QuickSortStarten();
+  demo.FeldAufsteigend();
+  demo.BubbleSortStarten();
+  EXPECT_EQ(fenster.LabelAn(1), Farbe::Gelb);
+}
+
 }  // namespace
