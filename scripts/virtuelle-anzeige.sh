@@ -22,7 +22,11 @@ anzeige_starten() {
   meldung=$(mktemp "${TMPDIR:-/tmp}/velmora-anzeige.XXXXXX")
   local groesse=${ANZEIGE_GROESSE:-1280x800}
   case $groesse in *x*x*) ;; *) groesse=${groesse}x24 ;; esac
-  Xvfb -displayfd 3 -screen 0 "$groesse" -nolisten tcp 3>"$meldung" >/dev/null 2>&1 &
+  # -noreset: by default the server starts afresh whenever its last client
+  # leaves, and a client that connects meanwhile is refused. The readiness
+  # probes below are such clients; openbox, slow to load on a cold machine,
+  # then failed with "Failed to open the display" (3 starts in 60).
+  Xvfb -displayfd 3 -screen 0 "$groesse" -nolisten tcp -noreset 3>"$meldung" >/dev/null 2>&1 &
   xvfb=$!
   anzeige_pids+=("$xvfb")
   trap anzeige_beenden EXIT

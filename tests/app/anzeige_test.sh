@@ -3,11 +3,12 @@
 # The private virtual display is our own even when another server holds the
 # first free number out of sight (its lock file and socket file in another
 # sandbox's /tmp, its abstract socket shared): the test programs must never
-# land on someone else's screen.
+# land on someone else's screen. And it keeps its state when its last client
+# leaves.
 # Usage: anzeige_test.sh SCRIPTS_FOLDER
 set -euo pipefail
 skripte=$1
-for werkzeug in Xvfb xdpyinfo; do
+for werkzeug in Xvfb xdpyinfo xprop; do
   command -v "$werkzeug" >/dev/null || { echo "Skipped: $werkzeug is not installed."; exit 77; }
 done
 meldung=$(mktemp)
@@ -29,4 +30,10 @@ trap 'anzeige_beenden; kill "$fremd" 2>/dev/null; wait "$fremd" 2>/dev/null; rm 
 bildschirm=$(xdpyinfo)
 grep -q 'dimensions: *1280x800 pixels' <<<"$bildschirm" ||
   { echo "FAILED: $DISPLAY is not the display that was started"; exit 1; }
+# The display keeps its state when its last client leaves: a server that
+# starts afresh then refuses whoever connects meanwhile (openbox, once).
+xprop -root -f VELMORA_PROBE 8s -set VELMORA_PROBE bleibt
+sleep 0.3
+xprop -root VELMORA_PROBE | grep -q '"bleibt"' ||
+  { echo "FAILED: $DISPLAY started afresh when its last client left"; exit 1; }
 echo "Display :$belegt held elsewhere; ours is $DISPLAY"
