@@ -119,6 +119,38 @@ TEST(KommandozeileTest, WritesTheCsvAndAPngChartWithoutADisplay) {
   EXPECT_GT(gezeichnet, bild.width() * bild.height() / 100);
 }
 
+// Memory that runs out while the chart is drawn: the series and its CSV are
+// kept, a chart saved before stays whole, and the program says why in German
+// instead of aborting.
+TEST(KommandozeileTest, NoMemoryForTheChartKeepsTheCsvAndTheOldChart) {
+#ifndef VELMORA_SPEICHER_KNAPP
+  GTEST_SKIP() << "a sanitizer's runtime cannot be preloaded past";
+#else
+  QTemporaryDir ordner;
+  const QString csv = ordner.filePath(QStringLiteral("reihe.csv"));
+  const QString png = ordner.filePath(QStringLiteral("reihe.png"));
+  QFile alt(png);
+  ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+  alt.write("ein gutes altes Diagramm");
+  alt.close();
+  QProcessEnvironment umgebung = OhneAnzeige();
+  umgebung.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VELMORA_SPEICHER_KNAPP));
+  // The 1000 x 700 picture's pixels, 4 bytes each.
+  umgebung.insert(QStringLiteral("VELMORA_MALLOC_VERWEIGERT"), QString::number(1000 * 700 * 4));
+  const Ergebnis e = Aufrufen({"--verfahren", "bubble,quick", "--anzahl", "500,1000",
+                               "--wiederholungen", "1", "--csv", csv, "--diagramm", png},
+                              umgebung);
+  EXPECT_EQ(e.status, 1) << e.fehler.toStdString();
+  EXPECT_TRUE(e.fehler.contains(QStringLiteral("Für das Diagramm ist nicht genug Speicher frei.")))
+      << e.fehler.toStdString();
+  QFile gelesen(csv);
+  ASSERT_TRUE(gelesen.open(QIODevice::ReadOnly));
+  EXPECT_EQ(CsvLesen(gelesen.readAll(), ';', true).size(), 5u);
+  ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+  EXPECT_EQ(alt.readAll(), QByteArray("ein gutes altes Diagramm"));
+#endif
+}
+
 TEST(KommandozeileTest, EnglishCsvOnStandardOutputAndAnSvgChart) {
   QTemporaryDir ordner;
   const QString svg = ordner.filePath(QStringLiteral("reihe.svg"));
