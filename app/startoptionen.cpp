@@ -193,6 +193,7 @@ namespace {
 // What every window needs at zoom 1, without its frame: the fixed layouts at
 // their size, the series window at its smallest.
 QSizeF FensterBedarf() {
+  static_assert(kForm2InnenHoeheMitBaum <= TForm1::kInnenHoehe);
   // The menu bars' height follows the font, as the windows build them.
   QMenuBar leiste;
   leiste.setFont(Programmschrift());
@@ -201,7 +202,8 @@ QSizeF FensterBedarf() {
   const QSize fenster[] = {
       {TForm1::kInnenBreite, TForm1::kInnenHoehe + menue},
       // The demonstration window at its widest: with its code panel, and at
-      // its tallest: Heap-Sort's tree under the panel.
+      // its tallest: Heap-Sort's tree under the panel, which stays within the
+      // comparison window's height and so costs no zoom.
       {std::max(TForm2::kInnenBreite, kForm2BreiteMitProgrammtext),
        std::max(TForm2::kInnenHoehe, kForm2InnenHoeheMitBaum) + menue},
       {TAboutBox::kBreite, TAboutBox::kHoehe},
