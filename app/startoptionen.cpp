@@ -18,9 +18,10 @@
 
 #include "app/unitabout.h"
 #include "demo/main2.h"
-#include "messreihe/messreihefenster.h"
 #include "demo/programmtafel.h"
+#include "messreihe/messreihefenster.h"
 #include "oberflaeche/anwendung.h"
+#include "oberflaeche/insbild.h"
 #include "oberflaeche/meldung.h"
 #include "oberflaeche/schrift.h"
 #include "oberflaeche/uebersetzung.h"
@@ -192,6 +193,7 @@ namespace {
 // What every window needs at zoom 1, without its frame: the fixed layouts at
 // their size, the series window at its smallest.
 QSizeF FensterBedarf() {
+  static_assert(kForm2InnenHoeheMitBaum <= TForm1::kInnenHoehe);
   // The menu bars' height follows the font, as the windows build them.
   QMenuBar leiste;
   leiste.setFont(Programmschrift());
@@ -199,8 +201,11 @@ QSizeF FensterBedarf() {
   const int menue = leiste.sizeHint().height();
   const QSize fenster[] = {
       {TForm1::kInnenBreite, TForm1::kInnenHoehe + menue},
-      // The demonstration window at its widest usual size: with its code panel.
-      {std::max(TForm2::kInnenBreite, kForm2BreiteMitProgrammtext), TForm2::kInnenHoehe + menue},
+      // The demonstration window at its widest: with its code panel, and at
+      // its tallest: Heap-Sort's tree under the panel, which stays within the
+      // comparison window's height and so costs no zoom.
+      {std::max(TForm2::kInnenBreite, kForm2BreiteMitProgrammtext),
+       std::max(TForm2::kInnenHoehe, kForm2InnenHoeheMitBaum) + menue},
       {TAboutBox::kBreite, TAboutBox::kHoehe},
       {TFormMessreihe::kMindestBreite, TFormMessreihe::kMindestHoehe},
   };
@@ -343,19 +348,6 @@ Programmstart AnwendungStarten(int& argc, char** argv) {
 
 namespace {
 
-// Moves a window just far enough to be seen whole.
-void Einpassen(QWidget* fenster) {
-  const QScreen* schirm = fenster->screen();
-  if (!schirm) return;
-  const QRect frei = schirm->availableGeometry();
-  const QRect rahmen = fenster->frameGeometry();
-  const int links =
-      std::max(frei.left(), std::min(rahmen.left(), frei.right() + 1 - rahmen.width()));
-  const int oben =
-      std::max(frei.top(), std::min(rahmen.top(), frei.bottom() + 1 - rahmen.height()));
-  if (links != rahmen.left() || oben != rahmen.top()) fenster->move(links, oben);
-}
-
 // The window manager puts its frame around the window some time after it
 // shows (the frame's size comes as a property, without a move event): the
 // window is checked again and again during the first seconds of its life.
@@ -363,9 +355,9 @@ class Rahmenwache : public QObject {
  public:
   explicit Rahmenwache(QWidget* fenster) : QObject(fenster) {
     auto* takt = new QTimer(this);
-    connect(takt, &QTimer::timeout, this, [fenster] { Einpassen(fenster); });
+    connect(takt, &QTimer::timeout, this, [fenster] { InsBildRuecken(fenster); });
     takt->start(50);
-    QTimer::singleShot(0, this, [fenster] { Einpassen(fenster); });
+    QTimer::singleShot(0, this, [fenster] { InsBildRuecken(fenster); });
     QTimer::singleShot(3000, this, &QObject::deleteLater);
   }
 };

@@ -487,8 +487,8 @@ void TForm2::ProgrammtafelAnlegen(QWidget* innen) {
   // Beside the step buttons, under the bars: room the layout leaves empty.
   Anzahlen = new QLabel(PanelDemo);
   Anzahlen->move(208, 148);
-  Programmtafel = new TProgrammtafel(
-      innen, QRect(kProgrammtafelLinks, 8, kProgrammtafelBreite, kInnenHoehe - 16));
+  Programmtafel = new TProgrammtafel(innen, QRect(kProgrammtafelLinks, kProgrammtafelOben,
+                                                  kProgrammtafelBreite, kInnenHoehe - 16));
   Programmtafel->hide();
 
   Ablauf->addSeparator();

@@ -171,7 +171,8 @@ class TForm2 : public QMainWindow, public DemoFenster {
   void AblaufAnlegen();
   void ProgrammtafelAnlegen(QWidget* innen);
   void ProgrammtafelAnwenden(bool an);
-  // Places tree and code panel right of the bars and sizes the window to them.
+  // Places tree and code panel right of the bars and sizes the window to
+  // them and to the practice's rows.
   void RechtsAnordnen();
   void MenueStart(void (tsortdemo::*fuellen)(), void (tsortdemo::*starten)());
   void AutomatikTakt();

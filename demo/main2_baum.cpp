@@ -1,17 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tree beside the bars: shown while a method that asks for it runs, with
 // the window widened for it, and gone with the window's own width for every
-// other method.
+// other method. With the code panel, panel and tree share one column.
+#include <QMenuBar>
+#include <algorithm>
+
 #include "demo/baumanzeige.h"
 #include "demo/main2.h"
 #include "demo/programmtafel.h"
+#include "oberflaeche/insbild.h"
 
 namespace {
 
-// Right of the panel, from the height of "&Zurück" down to the memo's bottom.
+// Right of the bars, from the height of "&Zurück" down to the memo's bottom.
 constexpr int kBaumLinks = 497;
 constexpr int kBaumOben = 56;
 constexpr int kRand = 8;
+// Under the shorter panel, in the middle of its column.
+constexpr int kBaumUnterTafelLinks =
+    kProgrammtafelLinks + (kProgrammtafelBreite - TBaum::kBreite) / 2;
+constexpr int kBaumUnterTafelOben = kProgrammtafelOben + kProgrammtafelHoeheMitBaum + kRand;
+static_assert(kBaumUnterTafelOben + TBaum::kHoehe + kRand == kForm2InnenHoeheMitBaum);
 
 }  // namespace
 
@@ -30,14 +39,25 @@ void TForm2::BaumZeigen(bool an) {
 }
 
 void TForm2::RechtsAnordnen() {
-  // Right of the bars stands the tree while its method runs, the code panel
-  // right of it; with neither, the window has exactly its laid-out width.
+  // Right of the bars stands the code panel, or the tree while its method
+  // runs, or the panel with the tree under it; with neither, the window has
+  // exactly its laid-out size. Practice adds its rows under the memo.
   const bool baum = !Baum->isHidden();
-  int breite = baum ? kBaumLinks + TBaum::kBreite + kRand : kForm2InnenBreite;
-  if (!Programmtafel->isHidden()) {
-    const int links = baum ? breite : kProgrammtafelLinks;
-    Programmtafel->move(links, Programmtafel->y());
-    breite = links + kProgrammtafelBreite + kRand;
+  const bool tafel = !Programmtafel->isHidden();
+  int breite = kForm2InnenBreite;
+  int hoehe = kInnenHoehe + uebenZusatz_;
+  if (tafel) {
+    breite = kForm2BreiteMitProgrammtext;
+    Programmtafel->HoeheSetzen(baum ? kProgrammtafelHoeheMitBaum : kInnenHoehe - 2 * kRand);
+    if (baum) {
+      Baum->move(kBaumUnterTafelLinks, kBaumUnterTafelOben);
+      hoehe = std::max(hoehe, kForm2InnenHoeheMitBaum);
+    }
+  } else if (baum) {
+    Baum->move(kBaumLinks, kBaumOben);
+    breite = kBaumLinks + TBaum::kBreite + kRand;
   }
-  resize(breite, height());
+  resize(breite, hoehe + menuBar()->sizeHint().height());
+  // Grown past the screen's edge, as on a projector's zoom, it comes back.
+  if (isVisible()) InsBildRuecken(this);
 }

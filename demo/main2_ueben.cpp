@@ -112,8 +112,8 @@ void TForm2::UebenUmschalten() {
   // Bars are reached with Tab while practising only.
   for (QGroupBox* box : GroupBoxen) box->setFocusPolicy(an ? Qt::StrongFocus : Qt::NoFocus);
   const int zusatz = modus == UebenModus::Vorhersagen ? kZeile : 0;
-  resize(width(), height() - uebenZusatz_ + zusatz);
   uebenZusatz_ = zusatz;
+  RechtsAnordnen();
   // The score: beside the method's name, or beside the hint below the memo.
   if (modus == UebenModus::SelbstSortieren) {
     UebenStand->setGeometry(136, kUnterMemo + 4, 353, 18);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <algorithm>
+#include <vector>
 
 #include "demo/programmtext.h"
 #include "demo/verfahrenstabelle.h"
@@ -101,32 +102,52 @@ TProgrammtafel::TProgrammtafel(QWidget* eltern, const QRect& ort) : QFrame(elter
 }
 
 void TProgrammtafel::SchriftWaehlen() {
-  size_t zeilen = 0;
-  QStringList alle;
+  struct Programm {
+    QStringList zeilen;
+    int hoehe;  // the panel's height it is shown in
+  };
+  std::vector<Programm> programme;
   for (const DemoVerfahren* verfahren : DemoVerfahrenTabelle()) {
     if (!verfahren->programm) continue;
-    zeilen = std::max(zeilen, verfahren->programm->text.size());
-    alle << Text(verfahren->programm->text);
+    programme.push_back(
+        {Text(verfahren->programm->text), verfahren->baum ? kProgrammtafelHoeheMitBaum : height()});
   }
   const int breit = kProgrammtafelBreite - 2 * (lineWidth() + kRand);
-  const int hoch = height() - 2 * (lineWidth() + kRand);
   // 14 pixels reads well from the back of a classroom; smaller only where a
   // program would not fit otherwise.
   QFont schrift = Festbreitenschrift(14);
   for (int pixel = 14; pixel >= 10; --pixel) {
     schrift = Festbreitenschrift(pixel);
     const QFontMetrics masse(schrift);
-    int laengste = 0;
-    for (const QString& zeile : alle) laengste = std::max(laengste, masse.horizontalAdvance(zeile));
-    laengste += masse.horizontalAdvance(QLatin1Char('0')) * kNummernZeichen;
-    const int noetig =
-        static_cast<int>(zeilen) * (pixel + 1) + kVariablenZeilen * masse.lineSpacing() + kRand;
-    if (laengste <= breit && noetig <= hoch) break;
+    bool passt = true;
+    for (const Programm& programm : programme) {
+      int laengste = 0;
+      for (const QString& zeile : programm.zeilen) {
+        laengste = std::max(laengste, masse.horizontalAdvance(zeile));
+      }
+      laengste += masse.horizontalAdvance(QLatin1Char('0')) * kNummernZeichen;
+      const int noetig = static_cast<int>(programm.zeilen.size()) * (pixel + 1) +
+                         kVariablenZeilen * masse.lineSpacing() + kRand;
+      passt = passt && laengste <= breit && noetig <= programm.hoehe - 2 * (lineWidth() + kRand);
+    }
+    if (passt) break;
   }
   Programmtext->setFont(schrift);
   Variablen->setFont(schrift);
+  Einrichten();
+}
+
+void TProgrammtafel::HoeheSetzen(int hoehe) {
+  if (hoehe == height()) return;
+  resize(width(), hoehe);
+  Einrichten();
+}
+
+void TProgrammtafel::Einrichten() {
   const int innen = lineWidth() + kRand;
-  const int variablenHoehe = kVariablenZeilen * QFontMetrics(schrift).lineSpacing();
+  const int breit = width() - 2 * innen;
+  const int hoch = height() - 2 * innen;
+  const int variablenHoehe = kVariablenZeilen * QFontMetrics(Variablen->font()).lineSpacing();
   Programmtext->setGeometry(innen, innen, breit, hoch - variablenHoehe - kRand);
   Variablen->setGeometry(innen, innen + hoch - variablenHoehe, breit, variablenHoehe);
 }

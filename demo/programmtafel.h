@@ -15,6 +15,12 @@ inline constexpr int kForm2InnenBreite = 564;  // the client width the layout gi
 inline constexpr int kProgrammtafelLinks = 497;
 inline constexpr int kProgrammtafelBreite = 336;
 inline constexpr int kForm2BreiteMitProgrammtext = kProgrammtafelLinks + kProgrammtafelBreite + 8;
+// Heap-Sort's tree shares the panel's column: the panel stands shorter, the
+// tree under it, and the window grows downwards instead of off a projector's
+// screen. Its client height stays within the comparison window's.
+inline constexpr int kProgrammtafelOben = 8;
+inline constexpr int kProgrammtafelHoeheMitBaum = 290;
+inline constexpr int kForm2InnenHoeheMitBaum = 594;
 
 // The program, one line a row with its number; lit rows on yellow.
 class TProgrammtext : public QWidget {
@@ -44,12 +50,18 @@ class TProgrammtafel : public QFrame {
  public:
   TProgrammtafel(QWidget* eltern, const QRect& ort);
   void StandZeigen(const ProgrammStand& stand);
+  // The panel's height, the font kept: the full one, or the shorter one
+  // beside the tree, in which the tree's methods fit.
+  void HoeheSetzen(int hoehe);
 
   TProgrammtext* Programmtext;
   QLabel* Variablen;
 
  private:
   // The largest size, down to a floor, at which the longest and the tallest
-  // program of all methods fit the panel.
+  // program of all methods fit the panel, those that show the tree in its
+  // shorter height.
   void SchriftWaehlen();
+  // Program above, variables at the bottom, for the panel's present height.
+  void Einrichten();
 };

@@ -6,9 +6,11 @@
 #include "lib/baseclss.h"
 #include "lib/lifoclss.h"
 
-uint32_t ProgrammZeilenZu(const DemoProgramm& programm, int32_t schritt, int32_t meldung) {
+uint32_t ProgrammZeilenZu(const DemoProgramm& programm, int32_t schritt, int32_t meldung,
+                          int32_t nach) {
   for (const ProgrammSchritt& zeile : programm.schritte) {
-    if ((zeile.schritt == kJederSchritt || zeile.schritt == schritt) && zeile.meldung == meldung) {
+    if ((zeile.schritt == kJederSchritt || zeile.schritt == schritt) && zeile.meldung == meldung &&
+        (zeile.nach == kJederSchritt || zeile.nach == nach)) {
       return zeile.zeilen;
     }
   }

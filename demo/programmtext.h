@@ -21,12 +21,15 @@ constexpr uint32_t ProgrammZeilen(Zeile... zeile) {
 }
 
 // A press that began at step `schritt` (kJederSchritt: whichever) and wrote
-// message `meldung` (0: none) performed the statements of `zeilen`.
+// message `meldung` (0: none) performed the statements of `zeilen`; where the
+// same beginning and message may end a loop or not, `nach` tells them apart
+// by the step the press ended at.
 inline constexpr int32_t kJederSchritt = 0;
 struct ProgrammSchritt {
   int32_t schritt;
   int32_t meldung;
   uint32_t zeilen;
+  int32_t nach = kJederSchritt;
 };
 
 struct DemoProgramm {
@@ -37,7 +40,8 @@ struct DemoProgramm {
 };
 
 // The lines of the first row that fits the press; none where no row does.
-uint32_t ProgrammZeilenZu(const DemoProgramm& programm, int32_t schritt, int32_t meldung);
+uint32_t ProgrammZeilenZu(const DemoProgramm& programm, int32_t schritt, int32_t meldung,
+                          int32_t nach);
 
 // The deferred parts on Quick-Sort's stack, bottom first: "Stapel: 5–8 7–8 (oben)",
 // "Stapel: leer".

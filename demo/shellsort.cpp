@@ -21,11 +21,13 @@ std::optional<DemoSchluss> ShellSortSchluss(const tsortdemo& demo) {
   return DemoSchluss{meldung::kSortiertBisElement, 8};
 }
 
-// The program in the code panel: g is Links, i is Grenze, j is Lauf.
+// The program in the code panel: g is Links, i is Grenze, j is Lauf. Within
+// one gap i moves along the chain from 1, by g, as the timed core does. The
+// press that inserts a chain's last element also halves g.
 constexpr const char* kShellSortText[] = {
     "g ← 3",
     "solange g ≥ 1",
-    "  für i ← g + 1 bis 8",
+    "  für i ← g + 1 bis 8 Schritt g",
     "    V ← Feld[i]; j ← i − g",
     "    solange j ≥ 1 und Feld[j] > V",
     "      Feld[j+g] ← Feld[j]; j ← j − g",
@@ -40,7 +42,9 @@ constexpr ProgrammSchritt kShellSortSchritte[] = {
     {3, meldung::kKopiere, ProgrammZeilen(4)},
     {4, meldung::kVergleich, ProgrammZeilen(5)},
     {5, meldung::kVerschieben, ProgrammZeilen(5, 6)},
+    {5, meldung::kEinfuegestelle, ProgrammZeilen(5, 7, 8), 1},
     {5, meldung::kEinfuegestelle, ProgrammZeilen(5, 7)},
+    {6, meldung::kEinfuegestelle, ProgrammZeilen(5, 7, 8), 1},
     {6, meldung::kEinfuegestelle, ProgrammZeilen(5, 7)},
     {kJederSchritt, meldung::kSortiertBisElement, ProgrammZeilen(2)},
 };

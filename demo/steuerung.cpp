@@ -94,7 +94,7 @@ ProgrammStand tsortdemo::Programmstand() const {
   stand.anzahlen = "Vergleiche: " + std::to_string(Vergleiche) +
                    "   Zuweisungen: " + std::to_string(Zuweisungen);
   if (programm) {
-    stand.zeilen = ProgrammZeilenZu(*programm, druckSchritt_, druckMeldung_);
+    stand.zeilen = ProgrammZeilenZu(*programm, druckSchritt_, druckMeldung_, Schritt);
     if (programm->variablen) stand.variablen = programm->variablen(*this);
   }
   return stand;

@@ -28,10 +28,12 @@ VELMORA_PAKET_PKGS=(dpkg-dev file qt6-translations-l10n)
 # The tests also build, unpack and lint the package and run the desktop's
 # validators on its desktop entry and AppStream metainfo; the GUI tests also
 # run on a virtual X display with a window manager, and are read there through
-# the screen readers' AT-SPI bus on a session bus of their own; the fresh-root
+# the screen readers' AT-SPI bus on a session bus of their own (the real
+# program driven by its keys through xdotool); the fresh-root
 # check bootstraps a Debian root to run ./run.sh in.
 VELMORA_TEST_PKGS=(libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev
   qt6-translations-l10n dpkg-dev file desktop-file-utils appstream lintian
-  xvfb xauth x11-utils imagemagick openbox at-spi2-core dbus-x11 python3-pyatspi debootstrap)
+  xvfb xauth x11-utils imagemagick openbox at-spi2-core dbus-x11 python3-pyatspi xdotool
+  debootstrap)
 
 velmora_jobs() { nproc 2>/dev/null || echo 2; }

@@ -10,6 +10,8 @@ import time
 
 import pyatspi
 
+from vorlesen_hilfen import anwendung_finden
+
 ERWARTET = {
     # description (the label's role): the text it must be heard as, round 1
     "Status": "Seite 1 - Weiter oder Abbrechen drücken",
@@ -20,17 +22,6 @@ ERWARTET = {
 
 hilfe = subprocess.Popen([sys.argv[1]], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
 assert hilfe.stdout.readline().strip() == "bereit"
-
-
-def anwendung_finden():
-    for _ in range(100):
-        schreibtisch = pyatspi.Registry.getDesktop(0)
-        for i in range(schreibtisch.childCount):
-            kind = schreibtisch.getChildAtIndex(i)
-            if kind is not None and kind.name.lower() == "velmora":
-                return kind
-        time.sleep(0.1)
-    return None
 
 
 def labels(knoten, gefunden):

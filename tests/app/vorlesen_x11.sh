@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The message labels as a screen reader hears them: a private X display with
-# a window manager, a private session bus with the AT-SPI bus on it, and
-# vorlesen.py reading the labels through AT-SPI.
-# Usage: vorlesen_x11.sh SCRIPTS_FOLDER HELPER_PROGRAM; exits 77 (skipped)
+# What a screen reader hears of the program: a private X display with a
+# window manager, a private session bus with the AT-SPI bus on it, and a
+# reader in Python (vorlesen.py: the message labels; vorlesen_programmtext.py:
+# the code panel's lit line) that listens through AT-SPI.
+# Usage: vorlesen_x11.sh SCRIPTS_FOLDER READER PROGRAM; exits 77 (skipped)
 # where the tools are missing or the AT-SPI bus cannot start.
 set -euo pipefail
 skripte=$1
-hilfe=$2
+leser=$2
+programm=$3
 busstarter=/usr/libexec/at-spi-bus-launcher
 for werkzeug in Xvfb openbox xprop dbus-launch dbus-send /usr/bin/python3 "$busstarter"; do
   command -v "$werkzeug" >/dev/null ||
@@ -35,4 +37,4 @@ for _ in $(seq 100); do
 done
 [ -n "$bereit" ] || { echo "Skipped: the AT-SPI bus did not start."; exit 77; }
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb
-/usr/bin/python3 "$(dirname "$0")/vorlesen.py" "$hilfe"
+/usr/bin/python3 "$(dirname "$0")/$leser" "$programm"

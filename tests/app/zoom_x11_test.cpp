@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every window at the zoom the program settles on, on a real X display with
-// a window manager: its frame lies on the screen, and it is drawn at the
+// a window manager: its frame lies on the screen (the demonstration window
+// also at its largest, with the code panel and Heap-Sort's tree), and it is drawn at the
 // scale the program announced. Then a second start with the remembered zoom:
 // the same scale, and no second notice.
 // Usage: zoom_x11_test ZOOM SCALE NOTICE [velmora's options...]
 //   ZOOM: the zoom the program must settle on; SCALE: device pixels per
 //   layout pixel that must result (ZOOM times the desktop's own scale);
 //   NOTICE: ja when the first start must say that the zoom was reduced.
+#include <QAction>
 #include <QCoreApplication>
 #include <QLocale>
 #include <QPixmap>
@@ -136,6 +138,15 @@ void Starten(const QStringList& argumente, double zoom, double skalierung, bool 
           QStringLiteral("kein Hinweis, gezeigt: „%1“").arg(hinweise.join(QStringLiteral(" | "))));
     }
     Vermessen(form2.get(), QStringLiteral("Sortierdemonstration"), skalierung, false);
+    // At its largest: the code panel on and Heap-Sort running with its tree.
+    form2->ProgrammtextZeigen->setChecked(true);
+    QAction* heap = form2->findChild<QAction*>(QStringLiteral("AufsteigendHeap"));
+    Pruefe(heap != nullptr, QStringLiteral("Heap-Sort im Menü"));
+    if (heap) heap->trigger();
+    QTest::qWait(300);  // the window manager follows the new size
+    Vermessen(form2.get(), QStringLiteral("Sortierdemonstration-Heap-Programmtext"), skalierung,
+              false);
+    form2->ProgrammtextZeigen->setChecked(false);
     Vermessen(form2->EigeneWerteDialog, QStringLiteral("Eigene Werte"), skalierung);
     form2->hide();
     Vermessen(about.get(), QStringLiteral("Info"), skalierung);

@@ -173,23 +173,51 @@ TEST_F(ProgrammtafelTest, EveryProgramFitsThePanelInAFixedWidthFont) {
 
 namespace {
 
-// Heap-Sort's tree stands right of the bars; the panel then stands right of
-// the tree, and with the tree gone it returns beside the bars.
-TEST_F(ProgrammtafelTest, ThePanelStandsRightOfHeapSortsTree) {
+// Heap-Sort's tree shares the panel's column: the panel stands shorter with
+// the tree under it, so the window grows downwards, never wider than with the
+// panel alone (a projector's zoom would carry it off the screen), and no
+// taller than the start-up's zoom fit counts. Practice rows under the memo
+// find room beside the tree; with the tree gone everything returns.
+TEST_F(ProgrammtafelTest, HeapSortsTreeStandsUnderThePanelInItsColumn) {
   Zeigen();
   QTest::keyClick(&form, Qt::Key_F4);
   demo.FeldAbsteigend();
   demo.HeapSortStarten();
   ASSERT_TRUE(form.Baum->isVisible());
-  EXPECT_GE(form.Programmtafel->x(), form.Baum->geometry().right());
-  EXPECT_EQ(form.width(), form.Programmtafel->geometry().right() + 1 + 8);
+  const QRect tafel = form.Programmtafel->geometry();
+  const QRect baum = form.Baum->geometry();
+  EXPECT_EQ(tafel, QRect(497, 8, 336, kProgrammtafelHoeheMitBaum));
+  EXPECT_GT(baum.top(), tafel.bottom());
+  EXPECT_GE(baum.left(), tafel.left());
+  EXPECT_LE(baum.right(), tafel.right());
+  EXPECT_GT(baum.left(), form.PanelDemo->geometry().right());
+  EXPECT_GT(baum.left(), form.Meldung->geometry().right());
+  EXPECT_EQ(form.centralWidget()->size(),
+            QSize(kForm2BreiteMitProgrammtext, kForm2InnenHoeheMitBaum));
+  EXPECT_TRUE(form.centralWidget()->rect().contains(baum));
+  // Heap-Sort's program still fits, above its variables.
+  const TProgrammtext* text = form.Programmtafel->Programmtext;
+  EXPECT_LE(text->Hoehe(), text->height());
+  EXPECT_LE(text->geometry().bottom(), form.Programmtafel->Variablen->geometry().top());
+  EXPECT_LE(form.Programmtafel->Variablen->geometry().bottom(), form.Programmtafel->height());
+
+  form.Vorhersagen->setChecked(true);
+  EXPECT_EQ(form.centralWidget()->height(), kForm2InnenHoeheMitBaum);
+  EXPECT_LT(form.AntwortN->geometry().bottom(), kForm2InnenHoeheMitBaum);
+  form.Vorhersagen->setChecked(false);
+
   demo.FeldAbsteigend();
   demo.BubbleSortStarten();
   EXPECT_FALSE(form.Baum->isVisible());
   EXPECT_EQ(form.Programmtafel->geometry(), QRect(497, 8, 336, 350));
-  EXPECT_EQ(form.width(), kForm2BreiteMitProgrammtext);
+  EXPECT_EQ(form.centralWidget()->size(), QSize(kForm2BreiteMitProgrammtext, 366));
   QTest::keyClick(&form, Qt::Key_F4);
-  EXPECT_EQ(form.width(), 564);
+  EXPECT_EQ(form.centralWidget()->size(), QSize(564, 366));
+  // The tree alone stands right of the bars, as before.
+  demo.FeldAbsteigend();
+  demo.HeapSortStarten();
+  EXPECT_EQ(form.Baum->pos(), QPoint(497, 56));
+  EXPECT_EQ(form.centralWidget()->size(), QSize(497 + TBaum::kBreite + 8, 366));
 }
 
 }  // namespace

@@ -146,6 +146,108 @@ TEST_F(ProgrammTest, QuickSortLightsTheLineOfEachPress) {
   EXPECT_EQ(Lauf('Q'), erwartet);
 }
 
+// ---- The same for the methods under "Weitere Verfahren" ---------------------
+
+TEST_F(ProgrammTest, ShakerSortLightsTheLineOfEachPress) {
+  // The smallest element last: the way up carries nothing but it, the way
+  // down carries it to the front, the next way up finds nothing to exchange.
+  demo.FeldEigeneWerte({20, 30, 40, 50, 60, 70, 80, 10});
+  const std::vector<std::string> erwartet = Folge({
+      // Up, j = 1 to 6: no exchange; j = 7: 80 and 10 exchanged through H.
+      Mal(6, {"4", "5"}),
+      {"4", "5+6", "6", "6+7"},
+      // Rechts ← 7; Vertauscht ← falsch; down from j = 7 to 2, 10 moving each time.
+      {"10+11"},
+      Mal(6, {"12", "13+14", "14", "14+15"}),
+      // Links ← 2; up from j = 2 to 6 without an exchange: the end.
+      {"18"},
+      Mal(5, {"4", "5"}),
+      {"9"},
+  });
+  EXPECT_EQ(Lauf('K'), erwartet);
+}
+
+TEST_F(ProgrammTest, InsertionWithoutSentinelLightsTheLineOfEachPress) {
+  demo.FeldEigeneWerte(kVorneVertauscht);
+  const std::vector<std::string> erwartet = Folge({
+      // i = 2: 20 moves up, j reaches 0: the test of j ends the loop, no comparison.
+      {"1", "2", "3", "3+4", "3+5"},
+      // i = 3 to 8: the left neighbour is smaller, V goes back where it stood.
+      Mal(6, {"1", "2", "3", "3+5"}),
+      {"1"},
+  });
+  EXPECT_EQ(Lauf('O'), erwartet);
+}
+
+TEST_F(ProgrammTest, BinaryInsertionLightsTheLineOfEachPress) {
+  demo.FeldEigeneWerte(kVorneVertauscht);
+  const std::vector<std::string> erwartet = Folge({
+      // i = 2, Links 1, Rechts 2: m = 1, 10 is not above 20, Rechts ← 1; 20
+      // moves up and 10 goes to 1.
+      {"1", "2", "4", "5+7", "8+9", "10"},
+      // i = 3: m = 2, 30 above 20, Links ← 3 = Rechts; nothing moves.
+      {"1", "2", "4", "5+6", "10"},
+      // i = 4 to 7: two halvings, each to the right (m = 2, 3; 3, 4; 3, 5; 4, 6).
+      Mal(4, {"1", "2", "4", "5+6", "4", "5+6", "10"}),
+      // i = 8: three (m = 4, 6, 7).
+      {"1", "2", "4", "5+6", "4", "5+6", "4", "5+6", "10"},
+      {"1"},
+  });
+  EXPECT_EQ(Lauf('N'), erwartet);
+}
+
+TEST_F(ProgrammTest, ShellSortLightsTheLineOfEachPress) {
+  demo.FeldEigeneWerte(kVorneVertauscht);
+  const std::vector<std::string> erwartet = Folge({
+      // g = 3: the chain 1, 4, 7; i = 4 and 7 stay. The press that inserts
+      // the chain's last element also halves g.
+      {"2"},
+      {"3", "4", "5", "5+7"},
+      {"3", "4", "5", "5+7+8"},
+      // g = 1: i = 2 moves 20 up and inserts 10 at 1 without a comparison.
+      {"2"},
+      {"3", "4", "5", "5+6", "5+7"},
+      // i = 3 to 8 stay; after 8, g ← 0 and the loop over g ends.
+      Mal(5, {"3", "4", "5", "5+7"}),
+      {"3", "4", "5", "5+7+8"},
+      {"2"},
+  });
+  EXPECT_EQ(Lauf('L'), erwartet);
+}
+
+TEST_F(ProgrammTest, HeapSortLightsTheLineOfEachPress) {
+  // One larger element in position 3 and equal ones elsewhere: the building
+  // moves it to the root once; then no sift-down moves anything, and the
+  // heaps of two and of one element show the sift-down with one child and
+  // with none.
+  demo.FeldEigeneWerte({1, 1, 2, 1, 1, 1, 1, 1});
+  // One sift-down whose element stays: the larger child found, then not above V.
+  const std::vector<std::string> bleibt = {"12", "12", "14", "14+16+17"};
+  const std::vector<std::string> erwartet = Folge({
+      {"2"},
+      // Links = 4: one child, 8, not above V.
+      {"8", "9", "14", "14+16+17"},
+      // Links = 3 and 2.
+      {"8", "9"},
+      bleibt,
+      {"8", "9"},
+      bleibt,
+      // Links = 1: the right child 3 is larger and above V: it moves up, and
+      // V stays at 3 over the children 6 and 7.
+      {"8", "9", "12", "12+13", "14", "14+15"},
+      bleibt,
+      // The heap stands; n = 8 down to 4: exchange through H, split off, sift.
+      {"4"},
+      Mal(5, Folge({{"5", "5", "5", "6", "8", "9"}, bleibt})),
+      // n = 3: after the split one child is left.
+      {"5", "5", "5", "6", "8", "9", "14", "14+16+17"},
+      // n = 2: after the split no child is left.
+      {"5", "5", "5", "6", "8", "9", "10+17"},
+      {"4"},
+  });
+  EXPECT_EQ(Lauf('P'), erwartet);
+}
+
 // ---- Every press of every run lights what it counted ----------------------
 
 struct Linien {
@@ -209,20 +311,17 @@ TEST_P(JederDruck, LightsWhatItCountedAndShowsTheModelsCounts) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Verfahren, JederDruck,
-                         ::testing::Values(Linien{'B', {5}, {6, 7, 8}},
-                                           Linien{'S', {4}, {2, 5, 7, 8}},
-                                           Linien{'I', {3}, {2, 4, 5}},
-                                           Linien{'Q', {6, 8}, {4, 12}},
-                                           // under "Weitere Verfahren"
-                                           Linien{'K', {5, 13}, {6, 14}},
-                                           Linien{'O', {3}, {2, 4, 5}},
-                                           Linien{'N', {5}, {2, 9, 10}},
-                                           Linien{'L', {5}, {4, 6, 7}},
-                                           Linien{'P', {12, 14}, {5, 9, 15, 17}}),
-                         [](const ::testing::TestParamInfo<Linien>& info) {
-                           return std::string(1, info.param.verfahren);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Verfahren, JederDruck,
+    ::testing::Values(Linien{'B', {5}, {6, 7, 8}}, Linien{'S', {4}, {2, 5, 7, 8}},
+                      Linien{'I', {3}, {2, 4, 5}}, Linien{'Q', {6, 8}, {4, 12}},
+                      // under "Weitere Verfahren"
+                      Linien{'K', {5, 13}, {6, 14}}, Linien{'O', {3}, {2, 4, 5}},
+                      Linien{'N', {5}, {2, 9, 10}}, Linien{'L', {5}, {4, 6, 7}},
+                      Linien{'P', {12, 14}, {5, 9, 15, 17}}),
+    [](const ::testing::TestParamInfo<Linien>& info) {
+      return std::string(1, info.param.verfahren);
+    });
 
 // ---- Step back, abort and the clearing press --------------------------------
 

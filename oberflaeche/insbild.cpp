@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "oberflaeche/insbild.h"
+
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+void InsBildRuecken(QWidget* fenster) {
+  const QScreen* schirm = fenster->screen();
+  if (!schirm) return;
+  const QRect frei = schirm->availableGeometry();
+  const QRect rahmen = fenster->frameGeometry();
+  const int links =
+      std::max(frei.left(), std::min(rahmen.left(), frei.right() + 1 - rahmen.width()));
+  const int oben =
+      std::max(frei.top(), std::min(rahmen.top(), frei.bottom() + 1 - rahmen.height()));
+  if (links != rahmen.left() || oben != rahmen.top()) fenster->move(links, oben);
+}
