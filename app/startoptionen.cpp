@@ -346,26 +346,9 @@ Programmstart AnwendungStarten(int& argc, char** argv) {
   return start;
 }
 
-namespace {
-
-// The window manager puts its frame around the window some time after it
-// shows (the frame's size comes as a property, without a move event): the
-// window is checked again and again during the first seconds of its life.
-class Rahmenwache : public QObject {
- public:
-  explicit Rahmenwache(QWidget* fenster) : QObject(fenster) {
-    auto* takt = new QTimer(this);
-    connect(takt, &QTimer::timeout, this, [fenster] { InsBildRuecken(fenster); });
-    takt->start(50);
-    QTimer::singleShot(0, this, [fenster] { InsBildRuecken(fenster); });
-    QTimer::singleShot(3000, this, &QObject::deleteLater);
-  }
-};
-
-}  // namespace
 
 void FensterEinpassen(const Programmstart&, QWidget* fenster) {
-  new Rahmenwache(fenster);  // owned by the window, gone after its first seconds
+  InsBildWachen(fenster);
 }
 
 void ZoomHinweisZeigen(const Programmstart& start, QWidget* hauptfenster) {

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QShowEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimer>
@@ -25,6 +26,7 @@
 #include "demo/rechteck.h"
 #include "demo/ueben.h"
 #include "demo/verfahrenstabelle.h"
+#include "oberflaeche/insbild.h"
 #include "oberflaeche/meldung.h"
 #include "oberflaeche/schrift.h"
 
@@ -537,6 +539,9 @@ void TForm2::changeEvent(QEvent* ereignis) {
 void TForm2::showEvent(QShowEvent* ereignis) {
   warAktiv_ = false;
   QMainWindow::showEvent(ereignis);
+  // Opened with the code panel remembered, on a projector's zoom it may
+  // reach past the screen's edge from the start.
+  if (!ereignis->spontaneous()) InsBildWachen(this);
 }
 
 void TForm2::FensterAktiviert(QWindow* fenster) {

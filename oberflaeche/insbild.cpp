@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "oberflaeche/insbild.h"
 
+#include <QObject>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -15,4 +17,13 @@ void InsBildRuecken(QWidget* fenster) {
   const int oben =
       std::max(frei.top(), std::min(rahmen.top(), frei.bottom() + 1 - rahmen.height()));
   if (links != rahmen.left() || oben != rahmen.top()) fenster->move(links, oben);
+}
+
+void InsBildWachen(QWidget* fenster) {
+  auto* wache = new QObject(fenster);  // owned by the window, gone after three seconds
+  auto* takt = new QTimer(wache);
+  QObject::connect(takt, &QTimer::timeout, wache, [fenster] { InsBildRuecken(fenster); });
+  takt->start(50);
+  QTimer::singleShot(0, wache, [fenster] { InsBildRuecken(fenster); });
+  QTimer::singleShot(3000, wache, &QObject::deleteLater);
 }

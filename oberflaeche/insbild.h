@@ -7,3 +7,8 @@ class QWidget;
 // Moves a top-level window, frame included, just far enough to be seen
 // whole on its screen; one that is seen whole stays where it is.
 void InsBildRuecken(QWidget* fenster);
+
+// The same, again and again during the first seconds after the window shows:
+// the window manager puts its frame around it some time later (the frame's
+// size comes as a property, without a move event).
+void InsBildWachen(QWidget* fenster);

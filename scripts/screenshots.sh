@@ -3,7 +3,8 @@
 # Makes the README's screenshots from the real program on a virtual display:
 # the comparison window after a run of all methods, the demonstration window
 # in the middle of a Quick-Sort demonstration, of the further methods and in
-# both practice modes, and the Info box.
+# both practice modes, the Info box; then, in a second start, every method with
+# its code panel, and the panel at zoom 1,5 on a 1280 x 1024 screen.
 # Usage: scripts/screenshots.sh [OUTPUT_DIR]   (default docs/bilder)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,10 +17,18 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build --target velmora -j "$(velmora_jobs)" >/dev/null
 
 . scripts/virtuelle-anzeige.sh
-anzeige_starten
+ANZEIGE_GROESSE=1280x1024 anzeige_starten
 
-QT_QPA_PLATFORM=xcb ./build/app/velmora >/dev/null 2>&1 &
-anzeige_pids+=($!)
+# Settings of their own: the user's remembered zoom and panel stay out of the
+# pictures, and the pictures' choices out of the user's settings.
+einstellungen=$(mktemp -d)
+anzeige_ordner+=("$einstellungen")
+starten() {
+  XDG_CONFIG_HOME=$einstellungen QT_QPA_PLATFORM=xcb ./build/app/velmora "$@" >/dev/null 2>&1 &
+  programm=$!
+  anzeige_pids+=("$programm")
+}
+starten
 
 fenster() {  # waits for a window by its exact title and prints its id
   local id=
@@ -91,4 +100,38 @@ tasten "$haupt" alt+f
 info=$(fenster Info)
 sleep 0.5
 import -window "$info" "$ziel/info.png"
+xdotool key Escape
+kill "$programm"
+wait "$programm" 2>/dev/null || true
+
+# Each method with its code panel (F4), a few steps into a run.
+starten
+haupt=$(fenster Sortiervergleich)
+tasten "$haupt" alt+d
+demo=$(fenster Sortierdemonstration)
+tasten "$demo" F4
+for bild in "bubble 9 alt+b z" "selection 9 alt+s z" "insertion 9 alt+i z" "quick 12 alt+q z" \
+  "shaker 20 alt+w s b" "einfuegen-ohne-marke 12 alt+w o z" "binaeres-einfuegen 14 alt+w b b" \
+  "shellsort 12 alt+w h b" "heap 30 alt+w e z"; do
+  read -r name n menue <<<"$bild"
+  # shellcheck disable=SC2086 # the menu's keys, one word each
+  tasten "$demo" $menue $(schritte "$n")
+  sleep 0.5
+  import -window "$demo" "$ziel/programmtext-$name.png"
+done
+kill "$programm"
+wait "$programm" 2>/dev/null || true
+
+# The panel at zoom 1,5 (remembered from the start before), Quick-Sort and
+# Heap-Sort with its tree: both fit the 1280 x 1024 screen.
+starten --zoom 1,5
+haupt=$(fenster Sortiervergleich)
+tasten "$haupt" alt+d
+demo=$(fenster Sortierdemonstration)
+tasten "$demo" alt+q z $(schritte 12)
+sleep 0.5
+import -window "$demo" "$ziel/programmtext-zoom-1-5.png"
+tasten "$demo" alt+w e z $(schritte 30)
+sleep 0.5
+import -window root "$ziel/programmtext-heap-zoom-1-5.png"
 echo "Screenshots in $ziel"

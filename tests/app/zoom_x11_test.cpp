@@ -3,7 +3,8 @@
 // a window manager: its frame lies on the screen (the demonstration window
 // also at its largest, with the code panel and Heap-Sort's tree), and it is drawn at the
 // scale the program announced. Then a second start with the remembered zoom:
-// the same scale, and no second notice.
+// the same scale, and no second notice; the demonstration opens with the code
+// panel remembered.
 // Usage: zoom_x11_test ZOOM SCALE NOTICE [velmora's options...]
 //   ZOOM: the zoom the program must settle on; SCALE: device pixels per
 //   layout pixel that must result (ZOOM times the desktop's own scale);
@@ -146,7 +147,8 @@ void Starten(const QStringList& argumente, double zoom, double skalierung, bool 
     QTest::qWait(300);  // the window manager follows the new size
     Vermessen(form2.get(), QStringLiteral("Sortierdemonstration-Heap-Programmtext"), skalierung,
               false);
-    form2->ProgrammtextZeigen->setChecked(false);
+    // The panel stays on: the second start opens the demonstration with it
+    // remembered, as wide as it gets from the start.
     Vermessen(form2->EigeneWerteDialog, QStringLiteral("Eigene Werte"), skalierung);
     form2->hide();
     Vermessen(about.get(), QStringLiteral("Info"), skalierung);
