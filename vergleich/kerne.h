@@ -238,9 +238,17 @@ void DirektesAuswaehlen(T* const f, const int32_t n) {
 // with g = 1 direct insertion without a sentinel. An element that is not
 // below its predecessor in the chain stays where it is: the textbook writes
 // it back onto itself, which is counted here but not done (MESSUNGEN.md).
-// The comparisons and every other move are the textbook's.
+// The scan takes two steps a turn. The comparisons and every other move are
+// the textbook's.
 template <class T, class Z = OhneZaehlen>
 inline void ShellSortSchritt(T* const f, const int32_t n, const int32_t g) {
+  // The scan below moves a gap luecke = f + j + g down the chain. Two more
+  // steps fit while j - g > 0, that is while luecke is above f + 2g; one
+  // fits while j > 0. With 2g beyond n no two fit: luecke is at most
+  // f + n - g, so f + n stands in for f + 2g and the pointer stays in the
+  // array.
+  T* const zweiPassen = f + std::min<int64_t>(int64_t{2} * g, n);
+  T* const einerPasst = f + g;
   for (int32_t i = g + 1; i <= n; i += g) {
     const T x = f[i];
     Z::Zuweisungen(1);
@@ -250,14 +258,32 @@ inline void ShellSortSchritt(T* const f, const int32_t n, const int32_t g) {
     }
     f[i] = f[i - g];
     Z::Zuweisungen(1);
-    int32_t j = i - 2 * g;
-    // The index test comes first, so f[0] is never read.
-    while (j > 0 && Z::Vergleich(x < f[j])) {
-      f[j + g] = f[j];
+    // The scan: j runs down from i - 2g while j > 0 (tested first, so f[0]
+    // is never read) and x < f[j], moving f[j] up into the gap at j + g.
+    // Two steps a turn while both fit: one index test for two, and a loop
+    // of few enough instructions to take a step a clock (MESSUNGEN.md).
+    T* luecke = f + (i - g);  // f[j + g]
+    while (luecke > zweiPassen) {
+      const T y = luecke[-g];
+      if (!Z::Vergleich(x < y)) goto einsetzen;
+      *luecke = y;
       Z::Zuweisungen(1);
-      j -= g;
+      const T z = luecke[-2 * g];
+      if (!Z::Vergleich(x < z)) {
+        luecke -= g;
+        goto einsetzen;
+      }
+      luecke[-g] = z;
+      Z::Zuweisungen(1);
+      luecke -= 2 * g;
     }
-    f[j + g] = x;
+    if (luecke > einerPasst && Z::Vergleich(x < luecke[-g])) {
+      *luecke = luecke[-g];
+      Z::Zuweisungen(1);
+      luecke -= g;
+    }
+  einsetzen:
+    *luecke = x;
     Z::Zuweisungen(1);
   }
 }
