@@ -143,11 +143,17 @@ int32_t Durchlauf(T* const f, const int32_t von, const int32_t bis) {
   }
 }
 
-// The same pass without a branch on the comparison: every step stores the
-// smaller (upwards) or larger (downwards) of a and b into f[j] and carries
-// the other on, whether they are exchanged or not.
-template <int R, class T, class Z>
-bool DurchlaufOhneSpruenge(T* const f, const int32_t von, const int32_t bis) {
+// The same pass one step a turn, with the element a that travels in a
+// register and one store a step into f[j]. MitSprung false: without a branch
+// on the comparison, every step stores the smaller (upwards) or larger
+// (downwards) of a and b and carries the other on, whether they are
+// exchanged or not. MitSprung true, the plain pass: a branch on every step,
+// storing b when they are exchanged and a when not (where a already stood
+// there, the store rewrites it); on an array that fits the first-level
+// cache, as on random input up to some tens of thousands, it beats the pass
+// without branches by a fifth (MESSUNGEN.md, Passwahl).
+template <int R, class T, class Z, bool MitSprung>
+bool DurchlaufEinzeln(T* const f, const int32_t von, const int32_t bis) {
   if (R * (bis - von) < 0) return false;  // an empty pass
   T* p = f + von;
   T* const ende = f + bis + R;  // where a stands after the last step
@@ -156,13 +162,34 @@ bool DurchlaufOhneSpruenge(T* const f, const int32_t von, const int32_t bis) {
   for (; p != ende; p += R) {
     const T b = p[R];
     const bool t = Z::Vergleich(Vorbei<R>(a, b));
-    if (t) Z::Zuweisungen(3);
-    *p = t ? b : a;
-    a = t ? a : b;
-    getauscht |= t;
+    if constexpr (MitSprung) {
+      if (t) {
+        *p = b;
+        Z::Zuweisungen(3);
+        getauscht = true;
+      } else {
+        *p = a;
+        a = b;
+      }
+    } else {
+      if (t) Z::Zuweisungen(3);
+      *p = t ? b : a;
+      a = t ? a : b;
+      getauscht |= t;
+    }
   }
   *p = a;
   return getauscht;
+}
+
+template <int R, class T, class Z>
+bool DurchlaufOhneSpruenge(T* const f, const int32_t von, const int32_t bis) {
+  return DurchlaufEinzeln<R, T, Z, false>(f, von, bis);
+}
+
+template <int R, class T, class Z>
+bool DurchlaufSchlicht(T* const f, const int32_t von, const int32_t bis) {
+  return DurchlaufEinzeln<R, T, Z, true>(f, von, bis);
 }
 
 // Picks the way each pass runs. Where the exchanges come in short runs, as on
@@ -171,30 +198,37 @@ bool DurchlaufOhneSpruenge(T* const f, const int32_t von, const int32_t bis) {
 // in long runs or not at all (sorted or reversed input), the pass with them
 // (figures: MESSUNGEN.md, Passwahl). A pass with branches counts the runs;
 // when they are many, the next passes go without branches, with a pass with
-// branches now and then to count again.
+// branches now and then to count again. On an array of fewer than
+// kSchlichtBis elements the plain pass takes the place of the one without
+// branches.
 class Passwahl {
  public:
+  explicit Passwahl(const int32_t n) : schlicht_(n < kSchlichtBis) {}
+
   template <int R, class T, class Z>
   bool Durchlaufen(T* const f, const int32_t von, const int32_t bis) {
-    if (ohneSpruenge_ > 0) {
-      --ohneSpruenge_;
+    if (kurzeLaeufe_ > 0) {
+      --kurzeLaeufe_;
+      if (schlicht_) return DurchlaufSchlicht<R, T, Z>(f, von, bis);
       return DurchlaufOhneSpruenge<R, T, Z>(f, von, bis);
     }
     const int32_t laeufe = Durchlauf<R, T, Z>(f, von, bis);
     const int64_t schritte = static_cast<int64_t>(R) * (bis - von) + 1;
-    if (int64_t{laeufe} * kLaeufeJeSchritt > schritte) ohneSpruenge_ = kPassesOhneSpruenge;
+    if (int64_t{laeufe} * kLaeufeJeSchritt > schritte) kurzeLaeufe_ = kPassesOhneSpruenge;
     return laeufe > 0;
   }
 
  private:
   static constexpr int64_t kLaeufeJeSchritt = 32;  // one run in 32 steps or more
   static constexpr int32_t kPassesOhneSpruenge = 31;
-  int32_t ohneSpruenge_ = 0;
+  static constexpr int32_t kSchlichtBis = 40'000;
+  const bool schlicht_;
+  int32_t kurzeLaeufe_ = 0;
 };
 
 template <class T, class Z = OhneZaehlen>
 void BubbleSort(T* const f, const int32_t n) {
-  Passwahl wahl;
+  Passwahl wahl(n);
   bool getauscht = true;
   for (int32_t i = 1; i <= n - 1 && getauscht; ++i) {
     getauscht = wahl.Durchlaufen<1, T, Z>(f, 1, n - i);
@@ -203,7 +237,7 @@ void BubbleSort(T* const f, const int32_t n) {
 
 template <class T, class Z = OhneZaehlen>
 void ShakerSort(T* const f, const int32_t n) {
-  Passwahl aufwaerts, abwaerts;
+  Passwahl aufwaerts(n), abwaerts(n);
   int32_t i = 0;
   bool getauscht = true;
   while (n > i && getauscht) {
