@@ -330,6 +330,7 @@ void EinfuegenOhneMarke(T* const f, const int32_t n) {
 // The sentinel variant leaves an element in place as the others do. The
 // sentinel f[0] is needed only by a scan that moves something; the last
 // one the textbook leaves there, the original f[n], is written at the end.
+// The scan takes two steps a turn (MESSUNGEN.md).
 template <class T, class Z = OhneZaehlen>
 void EinfuegenMitMarke(T* const f, const int32_t n) {
   if (n < 2) return;
@@ -344,13 +345,25 @@ void EinfuegenMitMarke(T* const f, const int32_t n) {
     f[0] = x;  // stops the scan at j = 0 without an index test
     f[i] = f[i - 1];
     Z::Zuweisungen(1);
-    int32_t j = i - 2;
-    while (Z::Vergleich(x < f[j])) {
-      f[j + 1] = f[j];
+    // The scan: j runs down from i - 2 while x < f[j], moving f[j] up into
+    // the gap at j + 1; two steps a turn, as in ShellSortSchritt. The second
+    // is read only after the first moved, so never below f[0].
+    T* luecke = f + (i - 1);  // f[j + 1]
+    while (true) {
+      const T y = luecke[-1];
+      if (!Z::Vergleich(x < y)) break;
+      *luecke = y;
       Z::Zuweisungen(1);
-      --j;
+      const T z = luecke[-2];
+      if (!Z::Vergleich(x < z)) {
+        --luecke;
+        break;
+      }
+      luecke[-1] = z;
+      Z::Zuweisungen(1);
+      luecke -= 2;
     }
-    f[j + 1] = x;
+    *luecke = x;
     Z::Zuweisungen(1);
   }
   f[0] = letzte;
