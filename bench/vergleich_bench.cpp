@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the comparison workbench: each sorting core against plain C
 // references built apart from it (clang -O2, gcc -O2 -fno-tree-slp-vectorize)
-// on the workbench's own fills, Heap- and Quick-Sort also beside std::sort;
-// the placement of a core; the three fills beside memset; the save and
-// restore beside memcpy. At the end a table of the ratios against their
-// targets and the machine's load; the exit status is 1 when one is missed.
+// on the workbench's own fills, at sizes spaced on a log scale from 1.000 to
+// the largest the window offers each method; Heap- and Quick-Sort also
+// beside std::sort; the placement of a core; the three fills beside memset;
+// the save and restore beside memcpy. At the end a table of the cores'
+// ratios (methods and fills by rows, sizes by columns, the worst of each
+// row), the other ratios against their targets and the machine's load; the
+// exit status is 1 when one is missed.
 //
 // Every figure is thread CPU time: other processes on a shared machine would
 // otherwise land on whichever contestant was running. Contestants run back
@@ -13,10 +16,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -111,10 +116,15 @@ const Eingabe& EingabeFuer(Fuellung fuellung, int32_t n) {
 constexpr uint16_t kVorne = 0xA5A5;
 constexpr uint16_t kHinten = 0x5A5A;
 
+// At 20.000.000 the array ends with Feld[n]: no mark after it.
+bool HintenMarke(size_t n) {
+  return n + 1 < tsortVergleich::kFeldGroesse;
+}
+
 void Vorbereiten(uint16_t* f, const Eingabe& e) {
   f[0] = kVorne;
   std::memcpy(f + 1, e.werte.data(), e.werte.size() * sizeof(uint16_t));
-  f[e.werte.size() + 1] = kHinten;
+  if (HintenMarke(e.werte.size())) f[e.werte.size() + 1] = kHinten;
   benchmark::ClobberMemory();
 }
 
@@ -123,7 +133,7 @@ void Vorbereiten(uint16_t* f, const Eingabe& e) {
 bool Richtig(const uint16_t* f, const Eingabe& e, bool marke) {
   const size_t n = e.werte.size();
   const uint16_t vorne = marke && n >= 2 ? e.werte.back() : kVorne;
-  return f[0] == vorne && f[n + 1] == kHinten &&
+  return f[0] == vorne && (!HintenMarke(n) || f[n + 1] == kHinten) &&
          std::memcmp(f + 1, e.sortiert.data(), n * sizeof(uint16_t)) == 0;
 }
 
@@ -157,16 +167,34 @@ const std::vector<Referenz>& Referenzen() {
   return r;
 }
 
-// The fastest reference of each method and fill at the smaller size; the
-// larger size, where one run takes up to half a minute, pairs the core with
-// that one only.
+// The fastest reference of each method and fill at the last size measured
+// in full; a size where one run of the core is expected to take a quarter of
+// a second or more (up to half a minute) pairs the core with that one only,
+// for one round, and two more when the target looks missed: so the whole
+// table takes minutes, not an hour.
 std::map<std::pair<int, int>, size_t> gSchnellste;
+// The core's time at the last size of each method and fill, for that
+// expectation: (size, seconds).
+std::map<std::pair<int, int>, std::pair<int32_t, double>> gLetzteZeit;
+constexpr double kLangerLauf = 0.25;  // seconds
 
 struct KernFall {
   const Verfahren* kern;
   Fuellung fuellung;
-  bool gross;  // the larger size: one round, two more when the target looks missed
 };
+
+// The seconds one run of the core at n is expected to take, from its last
+// size along the method's growth; 0 when nothing is known yet.
+double Erwartet(const std::pair<int, int>& schluessel, const Verfahren& k, int32_t n) {
+  const auto letzte = gLetzteZeit.find(schluessel);
+  if (letzte == gLetzteZeit.end()) return 0;
+  const double v = static_cast<double>(n) / letzte->second.first;
+  const double wachstum =
+      k.wachstum == Wachstum::NQuadrat
+          ? v * v
+          : v * std::log(static_cast<double>(n)) / std::log(double(letzte->second.first));
+  return letzte->second.second * wachstum;
+}
 
 void KernGegenReferenz(benchmark::State& state, KernFall fall) {
   const int32_t n = static_cast<int32_t>(state.range(0));
@@ -180,10 +208,11 @@ void KernGegenReferenz(benchmark::State& state, KernFall fall) {
   // be charged to whichever contestant had that array.
   uint16_t* const feld = wb.Feld.get();
   const auto schluessel = std::make_pair(static_cast<int>(m), static_cast<int>(fall.fuellung));
+  const bool gross = Erwartet(schluessel, *fall.kern, n) >= kLangerLauf;
 
   std::vector<size_t> welche;  // the references that take part
   const auto schnellste = gSchnellste.find(schluessel);
-  if (fall.gross && schnellste != gSchnellste.end()) {
+  if (gross && schnellste != gSchnellste.end()) {
     welche.push_back(schnellste->second);
   } else {
     for (size_t r = 0; r < Referenzen().size(); ++r) welche.push_back(r);
@@ -234,14 +263,14 @@ void KernGegenReferenz(benchmark::State& state, KernFall fall) {
     }
     return wert;
   };
-  // Rounds until the core has run for a while, at least five at the smaller
-  // size: the same run of the same core varied by up to a quarter from one
+  // Rounds until the core has run for 0.3 s, at least five where a run is
+  // short: the same run of the same core varied by up to a quarter from one
   // run to the next on a quiet machine, and three rounds let one bad pair
-  // decide.
+  // decide. A run of microseconds takes hundreds of rounds.
   for (auto _ : state) {
     double summe = 0;
-    const size_t mindestens = fall.gross ? 1 : 5;
-    while (!falsch && (kern.size() < mindestens || (summe < 0.3 && kern.size() < 200))) {
+    const size_t mindestens = gross ? 1 : 5;
+    while (!falsch && (kern.size() < mindestens || (summe < 0.3 && kern.size() < 1000))) {
       runde();
       summe += kern.back();
     }
@@ -249,7 +278,7 @@ void KernGegenReferenz(benchmark::State& state, KernFall fall) {
   }
   size_t beste = 0;
   double wert = falsch ? 0 : verhaeltnis(beste);
-  if (!falsch && fall.gross && kern.size() < 3 && wert > kZielKern) {
+  if (!falsch && gross && kern.size() < 3 && wert > kZielKern) {
     // One round said missed: two more, and the median of three decides.
     while (!falsch && kern.size() < 3) runde();
     if (!falsch) wert = verhaeltnis(beste);
@@ -258,7 +287,8 @@ void KernGegenReferenz(benchmark::State& state, KernFall fall) {
     state.SkipWithError("a contestant left a wrong result");
     return;
   }
-  if (!fall.gross) gSchnellste[schluessel] = welche[beste];
+  if (!gross || welche.size() > 1) gSchnellste[schluessel] = welche[beste];
+  gLetzteZeit[schluessel] = {n, Median(kern)};
   state.SetLabel(std::string("vs ") + Referenzen()[welche[beste]].name);
   state.counters["kern_ms"] = Minimum(kern) * 1e3;
   state.counters["ref_ms"] = Minimum(referenz[beste]) * 1e3;
@@ -427,7 +457,13 @@ class Zusammenfassung : public benchmark::ConsoleReporter {
       const auto& c = lauf.counters;
       const auto wert = [&](const char* zaehler) { return c.at(zaehler).value; };
       if (c.count("verhaeltnis")) {
-        Zeile(name, lauf.report_label, wert("verhaeltnis"), kZielKern);
+        // A core against its reference goes into the table: its row is the
+        // method and fill, its column the size.
+        const double q = wert("verhaeltnis");
+        const int64_t n = std::stoll(lauf.run_name.args);
+        tabelle_[lauf.run_name.function_name][n] = q;
+        anzahlen_.insert(n);
+        if (q > kZielKern) verfehlt_ = true;
       }
       if (c.count("zu_std_sort")) Zeile(name, "vs std::sort", wert("zu_std_sort"), 0);
       if (c.count("zu_vorne")) {
@@ -446,6 +482,7 @@ class Zusammenfassung : public benchmark::ConsoleReporter {
 
   void Finalize() override {
     ConsoleReporter::Finalize();
+    if (!tabelle_.empty()) Tabelle();
     std::printf("\nRatios of thread CPU times, median over the rounds run back to back:\n");
     for (const auto& z : zeilen_) {
       std::printf("  %-36s %-18s %-8s %s\n", z.name.c_str(), z.was.c_str(), z.wert.c_str(),
@@ -481,8 +518,42 @@ class Zusammenfassung : public benchmark::ConsoleReporter {
     zeilen_.push_back({name, was, text, urteil});
   }
 
+  // Each core against the fastest reference: methods and fills by rows,
+  // sizes by columns, the worst ratio of each row at its end; a ratio over
+  // the target is marked with a "!".
+  void Tabelle() const {
+    std::printf("\nCore / fastest C reference, thread CPU time, median over the rounds "
+                "(target <= %.2f; ! missed):\n%-22s",
+                kZielKern, "");
+    for (const int64_t n : anzahlen_) std::printf(" %6s", AnzahlKurz(n).c_str());
+    std::printf("  %s\n", "worst");
+    for (const auto& [zeile, werte] : tabelle_) {
+      std::printf("%-22s", zeile.c_str());
+      double schlechteste = 0;
+      for (const int64_t n : anzahlen_) {
+        const auto w = werte.find(n);
+        if (w == werte.end()) {
+          std::printf(" %6s", "");
+          continue;
+        }
+        schlechteste = std::max(schlechteste, w->second);
+        std::printf(" %5.2f%s", w->second, w->second > kZielKern ? "!" : " ");
+      }
+      std::printf("  %5.2f%s\n", schlechteste, schlechteste > kZielKern ? " MISSED" : "");
+    }
+  }
+
+  // 1000 as 1k, 20000000 as 20M.
+  static std::string AnzahlKurz(int64_t n) {
+    if (n >= 1'000'000 && n % 1'000'000 == 0) return std::to_string(n / 1'000'000) + "M";
+    if (n >= 1'000 && n % 1'000 == 0) return std::to_string(n / 1'000) + "k";
+    return std::to_string(n);
+  }
+
   std::string lastAnfang_;
   std::vector<Eintrag> zeilen_;
+  std::map<std::string, std::map<int64_t, double>> tabelle_;
+  std::set<int64_t> anzahlen_;
   bool verfehlt_ = false;
 };
 
@@ -490,27 +561,42 @@ void Einstellen(benchmark::internal::Benchmark* b) {
   b->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
+// Sizes spaced evenly on a log scale up to bis, 1, 2 and 5 per decade with
+// 30.000 beside them, where the array leaves the first-level cache and the
+// pass shapes of Bubble- and Shaker-Sort change places with the plain
+// loop's; none closer to bis than half of it.
+std::vector<int32_t> Anzahlen(int32_t bis) {
+  std::vector<int32_t> a;
+  for (int32_t zehner = 1'000; zehner <= bis; zehner *= 10) {
+    for (int32_t faktor : {1, 2, 3, 5}) {
+      const int32_t n = zehner * faktor;
+      if (n > bis) break;
+      if ((faktor != 3 || zehner == 10'000) && 2 * int64_t{n} <= bis) a.push_back(n);
+    }
+  }
+  a.push_back(bis);
+  return a;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Each core at the smaller and at the largest count the window offers it:
-  // 50.000 and 300.000 for the simple methods (100.000 is enough for Bubble-
-  // and Shaker-Sort), 1.000.000 and 20.000.000 for the higher ones.
+  // Each core from 1.000 up to the largest count the window offers it:
+  // 300.000 for the simple methods, 20.000.000 for the higher ones. Bubble-
+  // and Shaker-Sort stop at 100.000: one run at 300.000 takes a minute, and
+  // the references there take three times as long as the cores.
   for (const Verfahren& k : AlleVerfahren()) {
-    const bool hoeher = k.hoeher;
     const bool langsam = k.methode == Methode::Bubble || k.methode == Methode::Shaker;
-    const int32_t klein = hoeher ? 1'000'000 : 50'000;
-    const int32_t gross = hoeher ? 20'000'000 : langsam ? 100'000 : 300'000;
-    for (int32_t n : {klein, gross}) {
-      for (Fuellung f : {Fuellung::Zufaellig, Fuellung::Aufsteigend, Fuellung::Absteigend}) {
-        const std::string name = std::string(k.kurz) + "/" + kFuellNamen[static_cast<int>(f)];
-        Einstellen(benchmark::RegisterBenchmark(name.c_str(), KernGegenReferenz,
-                                                KernFall{&k, f, n == gross})
+    const int32_t gross = k.hoeher ? 20'000'000 : langsam ? 100'000 : 300'000;
+    for (Fuellung f : {Fuellung::Zufaellig, Fuellung::Aufsteigend, Fuellung::Absteigend}) {
+      const std::string name = std::string(k.kurz) + "/" + kFuellNamen[static_cast<int>(f)];
+      for (int32_t n : Anzahlen(gross)) {
+        Einstellen(benchmark::RegisterBenchmark(name.c_str(), KernGegenReferenz, KernFall{&k, f})
                        ->Arg(n)
                        ->Iterations(1));
       }
     }
-    if (hoeher) {
+    if (k.hoeher) {
       const std::string name = std::string(k.kurz) + "/std_sort";
       Einstellen(benchmark::RegisterBenchmark(name.c_str(), NebenStdSort, &k)
                      ->Arg(1'000'000)

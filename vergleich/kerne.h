@@ -143,11 +143,17 @@ int32_t Durchlauf(T* const f, const int32_t von, const int32_t bis) {
   }
 }
 
-// The same pass without a branch on the comparison: every step stores the
-// smaller (upwards) or larger (downwards) of a and b into f[j] and carries
-// the other on, whether they are exchanged or not.
-template <int R, class T, class Z>
-bool DurchlaufOhneSpruenge(T* const f, const int32_t von, const int32_t bis) {
+// The same pass one step a turn, with the element a that travels in a
+// register and one store a step into f[j]. MitSprung false: without a branch
+// on the comparison, every step stores the smaller (upwards) or larger
+// (downwards) of a and b and carries the other on, whether they are
+// exchanged or not. MitSprung true, the plain pass: a branch on every step,
+// storing b when they are exchanged and a when not (where a already stood
+// there, the store rewrites it); on an array that fits the first-level
+// cache, as on random input up to some tens of thousands, it beats the pass
+// without branches by a fifth (MESSUNGEN.md, Passwahl).
+template <int R, class T, class Z, bool MitSprung>
+bool DurchlaufEinzeln(T* const f, const int32_t von, const int32_t bis) {
   if (R * (bis - von) < 0) return false;  // an empty pass
   T* p = f + von;
   T* const ende = f + bis + R;  // where a stands after the last step
@@ -156,13 +162,34 @@ bool DurchlaufOhneSpruenge(T* const f, const int32_t von, const int32_t bis) {
   for (; p != ende; p += R) {
     const T b = p[R];
     const bool t = Z::Vergleich(Vorbei<R>(a, b));
-    if (t) Z::Zuweisungen(3);
-    *p = t ? b : a;
-    a = t ? a : b;
-    getauscht |= t;
+    if constexpr (MitSprung) {
+      if (t) {
+        *p = b;
+        Z::Zuweisungen(3);
+        getauscht = true;
+      } else {
+        *p = a;
+        a = b;
+      }
+    } else {
+      if (t) Z::Zuweisungen(3);
+      *p = t ? b : a;
+      a = t ? a : b;
+      getauscht |= t;
+    }
   }
   *p = a;
   return getauscht;
+}
+
+template <int R, class T, class Z>
+bool DurchlaufOhneSpruenge(T* const f, const int32_t von, const int32_t bis) {
+  return DurchlaufEinzeln<R, T, Z, false>(f, von, bis);
+}
+
+template <int R, class T, class Z>
+bool DurchlaufSchlicht(T* const f, const int32_t von, const int32_t bis) {
+  return DurchlaufEinzeln<R, T, Z, true>(f, von, bis);
 }
 
 // Picks the way each pass runs. Where the exchanges come in short runs, as on
@@ -171,30 +198,37 @@ bool DurchlaufOhneSpruenge(T* const f, const int32_t von, const int32_t bis) {
 // in long runs or not at all (sorted or reversed input), the pass with them
 // (figures: MESSUNGEN.md, Passwahl). A pass with branches counts the runs;
 // when they are many, the next passes go without branches, with a pass with
-// branches now and then to count again.
+// branches now and then to count again. On an array of fewer than
+// kSchlichtBis elements the plain pass takes the place of the one without
+// branches.
 class Passwahl {
  public:
+  explicit Passwahl(const int32_t n) : schlicht_(n < kSchlichtBis) {}
+
   template <int R, class T, class Z>
   bool Durchlaufen(T* const f, const int32_t von, const int32_t bis) {
-    if (ohneSpruenge_ > 0) {
-      --ohneSpruenge_;
+    if (kurzeLaeufe_ > 0) {
+      --kurzeLaeufe_;
+      if (schlicht_) return DurchlaufSchlicht<R, T, Z>(f, von, bis);
       return DurchlaufOhneSpruenge<R, T, Z>(f, von, bis);
     }
     const int32_t laeufe = Durchlauf<R, T, Z>(f, von, bis);
     const int64_t schritte = static_cast<int64_t>(R) * (bis - von) + 1;
-    if (int64_t{laeufe} * kLaeufeJeSchritt > schritte) ohneSpruenge_ = kPassesOhneSpruenge;
+    if (int64_t{laeufe} * kLaeufeJeSchritt > schritte) kurzeLaeufe_ = kPassesOhneSpruenge;
     return laeufe > 0;
   }
 
  private:
   static constexpr int64_t kLaeufeJeSchritt = 32;  // one run in 32 steps or more
   static constexpr int32_t kPassesOhneSpruenge = 31;
-  int32_t ohneSpruenge_ = 0;
+  static constexpr int32_t kSchlichtBis = 40'000;
+  const bool schlicht_;
+  int32_t kurzeLaeufe_ = 0;
 };
 
 template <class T, class Z = OhneZaehlen>
 void BubbleSort(T* const f, const int32_t n) {
-  Passwahl wahl;
+  Passwahl wahl(n);
   bool getauscht = true;
   for (int32_t i = 1; i <= n - 1 && getauscht; ++i) {
     getauscht = wahl.Durchlaufen<1, T, Z>(f, 1, n - i);
@@ -203,7 +237,7 @@ void BubbleSort(T* const f, const int32_t n) {
 
 template <class T, class Z = OhneZaehlen>
 void ShakerSort(T* const f, const int32_t n) {
-  Passwahl aufwaerts, abwaerts;
+  Passwahl aufwaerts(n), abwaerts(n);
   int32_t i = 0;
   bool getauscht = true;
   while (n > i && getauscht) {
@@ -238,9 +272,17 @@ void DirektesAuswaehlen(T* const f, const int32_t n) {
 // with g = 1 direct insertion without a sentinel. An element that is not
 // below its predecessor in the chain stays where it is: the textbook writes
 // it back onto itself, which is counted here but not done (MESSUNGEN.md).
-// The comparisons and every other move are the textbook's.
+// The scan takes two steps a turn. The comparisons and every other move are
+// the textbook's.
 template <class T, class Z = OhneZaehlen>
 inline void ShellSortSchritt(T* const f, const int32_t n, const int32_t g) {
+  // The scan below moves a gap luecke = f + j + g down the chain. Two more
+  // steps fit while j - g > 0, that is while luecke is above f + 2g; one
+  // fits while j > 0. With 2g beyond n no two fit: luecke is at most
+  // f + n - g, so f + n stands in for f + 2g and the pointer stays in the
+  // array.
+  T* const zweiPassen = f + std::min<int64_t>(int64_t{2} * g, n);
+  T* const einerPasst = f + g;
   for (int32_t i = g + 1; i <= n; i += g) {
     const T x = f[i];
     Z::Zuweisungen(1);
@@ -250,14 +292,32 @@ inline void ShellSortSchritt(T* const f, const int32_t n, const int32_t g) {
     }
     f[i] = f[i - g];
     Z::Zuweisungen(1);
-    int32_t j = i - 2 * g;
-    // The index test comes first, so f[0] is never read.
-    while (j > 0 && Z::Vergleich(x < f[j])) {
-      f[j + g] = f[j];
+    // The scan: j runs down from i - 2g while j > 0 (tested first, so f[0]
+    // is never read) and x < f[j], moving f[j] up into the gap at j + g.
+    // Two steps a turn while both fit: one index test for two, and a loop
+    // of few enough instructions to take a step a clock (MESSUNGEN.md).
+    T* luecke = f + (i - g);  // f[j + g]
+    while (luecke > zweiPassen) {
+      const T y = luecke[-g];
+      if (!Z::Vergleich(x < y)) goto einsetzen;
+      *luecke = y;
       Z::Zuweisungen(1);
-      j -= g;
+      const T z = luecke[-2 * g];
+      if (!Z::Vergleich(x < z)) {
+        luecke -= g;
+        goto einsetzen;
+      }
+      luecke[-g] = z;
+      Z::Zuweisungen(1);
+      luecke -= 2 * g;
     }
-    f[j + g] = x;
+    if (luecke > einerPasst && Z::Vergleich(x < luecke[-g])) {
+      *luecke = luecke[-g];
+      Z::Zuweisungen(1);
+      luecke -= g;
+    }
+  einsetzen:
+    *luecke = x;
     Z::Zuweisungen(1);
   }
 }
@@ -270,6 +330,7 @@ void EinfuegenOhneMarke(T* const f, const int32_t n) {
 // The sentinel variant leaves an element in place as the others do. The
 // sentinel f[0] is needed only by a scan that moves something; the last
 // one the textbook leaves there, the original f[n], is written at the end.
+// The scan takes two steps a turn (MESSUNGEN.md).
 template <class T, class Z = OhneZaehlen>
 void EinfuegenMitMarke(T* const f, const int32_t n) {
   if (n < 2) return;
@@ -284,13 +345,25 @@ void EinfuegenMitMarke(T* const f, const int32_t n) {
     f[0] = x;  // stops the scan at j = 0 without an index test
     f[i] = f[i - 1];
     Z::Zuweisungen(1);
-    int32_t j = i - 2;
-    while (Z::Vergleich(x < f[j])) {
-      f[j + 1] = f[j];
+    // The scan: j runs down from i - 2 while x < f[j], moving f[j] up into
+    // the gap at j + 1; two steps a turn, as in ShellSortSchritt. The second
+    // is read only after the first moved, so never below f[0].
+    T* luecke = f + (i - 1);  // f[j + 1]
+    while (true) {
+      const T y = luecke[-1];
+      if (!Z::Vergleich(x < y)) break;
+      *luecke = y;
       Z::Zuweisungen(1);
-      --j;
+      const T z = luecke[-2];
+      if (!Z::Vergleich(x < z)) {
+        --luecke;
+        break;
+      }
+      luecke[-1] = z;
+      Z::Zuweisungen(1);
+      luecke -= 2;
     }
-    f[j + 1] = x;
+    *luecke = x;
     Z::Zuweisungen(1);
   }
   f[0] = letzte;

@@ -509,6 +509,64 @@ TEST(Lehrbuchkerne, VergleichenUndBewegenWieImLehrbuch) {
   }
 }
 
+// Bubble- and Shaker-Sort choose among three forms of a pass by the array's
+// size and the runs of exchanges they meet, so the whole sorts above reach
+// only some of them on these small inputs: each form, one pass up and one
+// down, against the textbook's pass.
+void LehrbuchPassAuf(Geloggt* f, int32_t n) {
+  for (int32_t j = 1; j <= n - 1; ++j) {
+    if (f[j] > f[j + 1]) std::swap(f[j], f[j + 1]);
+  }
+}
+
+void LehrbuchPassAb(Geloggt* f, int32_t n) {
+  for (int32_t j = n; j >= 2; --j) {
+    if (f[j] < f[j - 1]) std::swap(f[j], f[j - 1]);
+  }
+}
+
+using kerne::OhneZaehlen;
+
+TEST(Lehrbuchkerne, JedeFormDesDurchlaufsWieImLehrbuch) {
+  struct Fall {
+    const char* name;
+    void (*kern)(Geloggt*, int32_t);
+    void (*lehrbuch)(Geloggt*, int32_t);
+  };
+  const Fall faelle[] = {
+      {"mit Spruengen, aufwaerts",
+       [](Geloggt* f, int32_t n) { kerne::Durchlauf<1, Geloggt, OhneZaehlen>(f, 1, n - 1); },
+       LehrbuchPassAuf},
+      {"mit Spruengen, abwaerts",
+       [](Geloggt* f, int32_t n) { kerne::Durchlauf<-1, Geloggt, OhneZaehlen>(f, n, 2); },
+       LehrbuchPassAb},
+      {"ohne Spruenge, aufwaerts",
+       [](Geloggt* f, int32_t n) {
+         kerne::DurchlaufOhneSpruenge<1, Geloggt, OhneZaehlen>(f, 1, n - 1);
+       },
+       LehrbuchPassAuf},
+      {"ohne Spruenge, abwaerts",
+       [](Geloggt* f, int32_t n) {
+         kerne::DurchlaufOhneSpruenge<-1, Geloggt, OhneZaehlen>(f, n, 2);
+       },
+       LehrbuchPassAb},
+      {"schlicht, aufwaerts",
+       [](Geloggt* f, int32_t n) { kerne::DurchlaufSchlicht<1, Geloggt, OhneZaehlen>(f, 1, n - 1); },
+       LehrbuchPassAuf},
+      {"schlicht, abwaerts",
+       [](Geloggt* f, int32_t n) { kerne::DurchlaufSchlicht<-1, Geloggt, OhneZaehlen>(f, n, 2); },
+       LehrbuchPassAb},
+  };
+  for (const Fall& fall : faelle) {
+    for (const auto& eingabe : LehrbuchEingaben()) {
+      if (eingabe.size() < 2) continue;  // a pass needs two elements
+      SCOPED_TRACE(testing::Message() << fall.name << ", " << testing::PrintToString(eingabe));
+      WieImLehrbuch(fall.kern, fall.lehrbuch, eingabe);
+      if (HasFatalFailure()) return;
+    }
+  }
+}
+
 // Heap-Sort sifts down with a branch or without one, whichever suits the
 // input; either way it must compare and move as the textbook does. Random
 // input from some hundreds of values on takes the form without the branch.
