@@ -110,7 +110,7 @@ haupt=$(fenster Sortiervergleich)
 tasten "$haupt" alt+d
 demo=$(fenster Sortierdemonstration)
 tasten "$demo" F4
-for bild in "bubble 9 alt+b z" "selection 9 alt+s z" "insertion 9 alt+i z" "quick 12 alt+q z" \
+for bild in "bubble 9 alt+u z" "selection 9 alt+s z" "insertion 9 alt+i z" "quick 12 alt+q z" \
   "shaker 20 alt+w s b" "einfuegen-ohne-marke 12 alt+w o z" "binaeres-einfuegen 14 alt+w b b" \
   "shellsort 12 alt+w h b" "heap 30 alt+w e z"; do
   read -r name n menue <<<"$bild"
