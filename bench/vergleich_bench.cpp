@@ -16,7 +16,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +30,7 @@
 #include "bench/maschinenlast.h"
 #include "bench/referenz.h"
 #include "bench/stilles_fenster.h"
+#include "messreihe/wachstum.h"
 #include "vergleich/vergleich.h"
 #include "vergleich/zufall.h"
 
@@ -188,12 +188,8 @@ struct KernFall {
 double Erwartet(const std::pair<int, int>& schluessel, const Verfahren& k, int32_t n) {
   const auto letzte = gLetzteZeit.find(schluessel);
   if (letzte == gLetzteZeit.end()) return 0;
-  const double v = static_cast<double>(n) / letzte->second.first;
-  const double wachstum =
-      k.wachstum == Wachstum::NQuadrat
-          ? v * v
-          : v * std::log(static_cast<double>(n)) / std::log(double(letzte->second.first));
-  return letzte->second.second * wachstum;
+  const auto [von, sekunden] = letzte->second;
+  return sekunden * Wachstumsverhaeltnis(k.wachstum, von, n);
 }
 
 void KernGegenReferenz(benchmark::State& state, KernFall fall) {
