@@ -248,21 +248,49 @@ void ShakerSort(T* const f, const int32_t n) {
   }
 }
 
+// An empty statement that the compiler may not move: placed in the rarely
+// taken arm of a branch, it keeps the branch, where the compiler would make
+// a conditional move of it that chains every step to the one before.
+template <class P>
+[[gnu::always_inline]] inline void Verzweigen(P& p) {
+#if defined(__GNUC__)
+  __asm__("" : "+r"(p));
+#else
+  (void)p;
+#endif
+}
+
+// The scan for the minimum takes two steps a turn and keeps its branch: a new
+// minimum is rare on every input (MESSUNGEN.md).
 template <class T, class Z = OhneZaehlen>
 void DirektesAuswaehlen(T* const f, const int32_t n) {
   for (int32_t i = 1; i <= n - 1; ++i) {
-    int32_t k = i;
+    const T* k = f + i;
     T m = f[i];
     Z::Zuweisungen(1);
     // Only a strictly smaller value replaces m: the first minimum wins.
-    for (int32_t j = i + 1; j <= n; ++j) {
-      if (Z::Vergleich(f[j] < m)) {
-        k = j;
-        m = f[j];
+    const T* const ende = f + n;
+    const T* p = f + i + 1;
+    for (; p < ende; p += 2) {
+      if (__builtin_expect(Z::Vergleich(p[0] < m), 0)) {
+        Verzweigen(k);
+        k = p;
+        m = p[0];
+        Z::Zuweisungen(1);
+      }
+      if (__builtin_expect(Z::Vergleich(p[1] < m), 0)) {
+        Verzweigen(k);
+        k = p + 1;
+        m = p[1];
         Z::Zuweisungen(1);
       }
     }
-    f[k] = f[i];
+    if (p == ende && Z::Vergleich(*p < m)) {
+      k = p;
+      m = *p;
+      Z::Zuweisungen(1);
+    }
+    f[k - f] = f[i];
     f[i] = m;
     Z::Zuweisungen(2);
   }
@@ -387,24 +415,21 @@ inline int32_t BinaerSuchen(const T* const f, const int32_t i) {
   return hi;
 }
 
-// The elements from p on move up by one. A short move is done in place: a
-// memmove call for a few elements costs more than the move, and made the
-// search loop erratically slow on sorted input (MESSUNGEN.md).
-constexpr int32_t kKurzeVerschiebung = 16;
-
+// The elements from p on move up by one, by a memmove call as gcc makes of
+// the textbook's loop: moving short runs in place instead cost up to a
+// fifteenth on sorted input (MESSUNGEN.md).
 template <class T, class Z = OhneZaehlen>
 void EinfuegenBinaer(T* const f, const int32_t n) {
   for (int32_t i = 2; i <= n; ++i) {
     const T x = f[i];
     Z::Zuweisungen(1);
     const int32_t p = BinaerSuchen<T, Z>(f, i);
-    if (i - p <= kKurzeVerschiebung) {
-      T h = f[p];
-      for (int32_t j = p + 1; j <= i; ++j) std::swap(h, f[j]);
-    } else if constexpr (std::is_trivially_copyable_v<T>) {
-      std::memmove(f + p + 1, f + p, sizeof(T) * static_cast<size_t>(i - p));
-    } else {
-      std::move_backward(f + p, f + i, f + i + 1);
+    if (i > p) {
+      if constexpr (std::is_trivially_copyable_v<T>) {
+        std::memmove(f + p + 1, f + p, sizeof(T) * static_cast<size_t>(i - p));
+      } else {
+        std::move_backward(f + p, f + i, f + i + 1);
+      }
     }
     Z::Zuweisungen(i - p);
     f[p] = x;

@@ -290,9 +290,9 @@ TEST(HeapSort, VersickernWaehltDenGroesserenLinkenUndLaesstGleicheStehen) {
   }
 }
 
-// Bubble-, Shaker-, Heap- and Quick-Sort, the three insertion cores and Shell-Sort are
-// written for speed; what they compare, in what order, and what they move
-// must stay the textbook's. An element that logs
+// Bubble-, Shaker-, Heap- and Quick-Sort, selection, the three insertion
+// cores and Shell-Sort are written for speed; what they compare, in what
+// order, and what they move must stay the textbook's. An element that logs
 // every comparison by the identities compared pins all of it down.
 struct Geloggt {
   uint16_t wert;
@@ -419,6 +419,21 @@ void LehrbuchEinfuegenMitMarke(Geloggt* f, int32_t n) {
   }
 }
 
+void LehrbuchAuswahl(Geloggt* f, int32_t n) {
+  for (int32_t i = 1; i <= n - 1; ++i) {
+    int32_t k = i;
+    Geloggt m = f[i];
+    for (int32_t j = i + 1; j <= n; ++j) {
+      if (f[j] < m) {
+        k = j;
+        m = f[j];
+      }
+    }
+    f[k] = f[i];
+    f[i] = m;
+  }
+}
+
 void LehrbuchEinfuegenBinaer(Geloggt* f, int32_t n) {
   for (int32_t i = 2; i <= n; ++i) {
     const Geloggt x = f[i];
@@ -482,6 +497,8 @@ TEST(Lehrbuchkerne, VergleichenUndBewegenWieImLehrbuch) {
   const Fall faelle[] = {
       {"BubbleSort", [](Geloggt* f, int32_t n) { kerne::BubbleSort(f, n); }, LehrbuchBubble},
       {"ShakerSort", [](Geloggt* f, int32_t n) { kerne::ShakerSort(f, n); }, LehrbuchShaker},
+      {"DirektesAuswaehlen", [](Geloggt* f, int32_t n) { kerne::DirektesAuswaehlen(f, n); },
+       LehrbuchAuswahl},
       {"EinfuegenOhneMarke", [](Geloggt* f, int32_t n) { kerne::EinfuegenOhneMarke(f, n); },
        LehrbuchEinfuegenOhneMarke},
       {"EinfuegenMitMarke", [](Geloggt* f, int32_t n) { kerne::EinfuegenMitMarke(f, n); },
@@ -551,7 +568,9 @@ TEST(Lehrbuchkerne, JedeFormDesDurchlaufsWieImLehrbuch) {
        },
        LehrbuchPassAb},
       {"schlicht, aufwaerts",
-       [](Geloggt* f, int32_t n) { kerne::DurchlaufSchlicht<1, Geloggt, OhneZaehlen>(f, 1, n - 1); },
+       [](Geloggt* f, int32_t n) {
+         kerne::DurchlaufSchlicht<1, Geloggt, OhneZaehlen>(f, 1, n - 1);
+       },
        LehrbuchPassAuf},
       {"schlicht, abwaerts",
        [](Geloggt* f, int32_t n) { kerne::DurchlaufSchlicht<-1, Geloggt, OhneZaehlen>(f, n, 2); },
