@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 /* Plain C references of the nine sorting algorithms on a raw 1-based array
- * a[1..n], written from the algorithms' steps the way a textbook writes them.
+ * a[1..n], written from the algorithms' steps the way a textbook writes them,
+ * and of the workbench's random fill.
  * This file is compiled apart from the program, once with clang -O2 and once
  * with gcc -O2 -fno-tree-slp-vectorize, each build under its own name prefix
  * (REF_PRAEFIX); a core is judged against the faster of them, so that a
@@ -183,4 +184,55 @@ static void RefQuickBereich(uint16_t* a, int l, int r) {
 
 void REF(Quick)(uint16_t* a, int32_t n) {
   RefQuickBereich(a, 1, n);
+}
+
+/* The random fill: xoshiro256** seeded through splitmix64, three values in
+ * 1000..9999 from the 21-bit chunks of each 64-bit draw by Lemire's
+ * multiply-and-reject (a rejected chunk is replaced by the top 21 bits of a
+ * fresh draw), the last one or two values from the top 32 bits of a draw
+ * each. Writes a[1..n] from the seed, as the workbench's fill does after
+ * being seeded with it. */
+static uint64_t RefRotl(uint64_t x, int k) {
+  return (x << k) | (x >> (64 - k));
+}
+
+static uint64_t RefNaechste(uint64_t s[4]) {
+  uint64_t ergebnis = RefRotl(s[1] * 5, 7) * 9;
+  uint64_t t = s[1] << 17;
+  s[2] ^= s[0];
+  s[3] ^= s[1];
+  s[1] ^= s[2];
+  s[0] ^= s[3];
+  s[2] ^= t;
+  s[3] = RefRotl(s[3], 45);
+  return ergebnis;
+}
+
+static uint32_t RefUnter(uint64_t roh, int bits, uint32_t grenze, uint64_t s[4]) {
+  uint64_t maske = (((uint64_t)1) << bits) - 1;
+  uint64_t m = (roh & maske) * grenze;
+  if ((m & maske) < grenze) {
+    uint64_t schwelle = (maske + 1) % grenze;
+    while ((m & maske) < schwelle) m = (RefNaechste(s) >> (64 - bits)) * grenze;
+  }
+  return (uint32_t)(m >> bits);
+}
+
+void REF(FuelleZufaellig)(uint16_t* a, int32_t n, uint64_t saat) {
+  uint64_t s[4];
+  for (int k = 0; k < 4; k++) {
+    saat += 0x9E3779B97F4A7C15ULL;
+    uint64_t z = saat;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    s[k] = z ^ (z >> 31);
+  }
+  int32_t i = 1;
+  for (; i + 2 <= n; i += 3) {
+    uint64_t r = RefNaechste(s);
+    a[i] = (uint16_t)(1000 + RefUnter(r, 21, 9000, s));
+    a[i + 1] = (uint16_t)(1000 + RefUnter(r >> 21, 21, 9000, s));
+    a[i + 2] = (uint16_t)(1000 + RefUnter(r >> 42, 21, 9000, s));
+  }
+  for (; i <= n; i++) a[i] = (uint16_t)(1000 + RefUnter(RefNaechste(s) >> 32, 32, 9000, s));
 }

@@ -3,8 +3,9 @@
 // references built apart from it (clang -O2, gcc -O2 -fno-tree-slp-vectorize)
 // on the workbench's own fills, at sizes spaced on a log scale from 1.000 to
 // the largest the window offers each method; Heap- and Quick-Sort also
-// beside std::sort; the placement of a core; the three fills beside memset;
-// the save and restore beside memcpy. At the end a table of the cores'
+// beside std::sort; the placement of a core; the two sorted fills beside
+// memset, the random fill against C references of it; the save and restore
+// beside memcpy. At the end a table of the cores'
 // ratios (methods and fills by rows, sizes by columns, the worst of each
 // row), the other ratios against their targets and the machine's load; the
 // exit status is 1 when one is missed.
@@ -69,6 +70,21 @@ double MedianVerhaeltnis(const std::vector<double>& a, const std::vector<double>
   std::vector<double> q;
   for (size_t i = 0; i < a.size() && i < b.size(); ++i) q.push_back(a[i] / b[i]);
   return Median(q);
+}
+
+// Against the fastest of several references: the largest of the median
+// ratios; beste is set to that reference's place in referenzen.
+double GegenDieSchnellste(const std::vector<double>& eigen,
+                          const std::vector<std::vector<double>>& referenzen, size_t& beste) {
+  double wert = 0;
+  for (size_t i = 0; i < referenzen.size(); ++i) {
+    const double q = MedianVerhaeltnis(eigen, referenzen[i]);
+    if (i == 0 || q > wert) {
+      wert = q;
+      beste = i;
+    }
+  }
+  return wert;
 }
 
 // ---------------------------------------------------------------------------
@@ -145,14 +161,14 @@ using Sortierer = void (*)(uint16_t*, int32_t);
 struct Referenz {
   const char* name;
   Sortierer sortieren[kAnzahlMethoden];
+  void (*fuelleZufaellig)(uint16_t*, int32_t, uint64_t);
 };
 
-#define VELMORA_REFERENZ(P)                                                               \
-  {                                                                                       \
-#P, {                                                                                 \
-      P##_Bubble, P##_Shaker, P##_Auswahl, P##_EinfuegenOhneMarke, P##_EinfuegenMitMarke, \
-          P##_EinfuegenBinaer, P##_Shell, P##_Heap, P##_Quick                             \
-    }                                                                                     \
+#define VELMORA_REFERENZ(P)                                                                  \
+  {                                                                                          \
+#P, {P##_Bubble, P##_Shaker, P##_Auswahl, P##_EinfuegenOhneMarke, P##_EinfuegenMitMarke, \
+         P##_EinfuegenBinaer, P##_Shell, P##_Heap, P##_Quick },                              \
+         P##_FuelleZufaellig                                                                 \
   }
 
 const std::vector<Referenz>& Referenzen() {
@@ -247,18 +263,7 @@ void KernGegenReferenz(benchmark::State& state, KernFall fall) {
       }
     }
   };
-  // Against the fastest reference: the largest of the ratios.
-  const auto verhaeltnis = [&](size_t& beste) {
-    double wert = 0;
-    for (size_t i = 0; i < welche.size(); ++i) {
-      const double q = MedianVerhaeltnis(kern, referenz[i]);
-      if (i == 0 || q > wert) {
-        wert = q;
-        beste = i;
-      }
-    }
-    return wert;
-  };
+  const auto verhaeltnis = [&](size_t& beste) { return GegenDieSchnellste(kern, referenz, beste); };
   // Rounds until the core has run for 0.3 s, at least five where a run is
   // short: the same run of the same core varied by up to a quarter from one
   // run to the next on a quiet machine, and three rounds let one bad pair
@@ -397,6 +402,58 @@ void FuellungMessen(benchmark::State& state, void (tsortVergleich::*fuellen)()) 
   state.counters["zu_memset"] = MedianVerhaeltnis(fuell, setzen);
 }
 
+// The random fill of 20.000.000 values against the C references of the same
+// generator and draw split, each writing from the same seed into the same
+// array, in rounds as the cores; every output must equal the first
+// reference's. Figures in nanoseconds swing by half with the host's other
+// guests, so the target is the ratio; nanoseconds per value are reported.
+void ZufallGegenReferenz(benchmark::State& state) {
+  constexpr int32_t n = 20'000'000;
+  constexpr uint64_t kSaat = 0x5EEDF111;
+  tsortVergleich& wb = Werkbank();
+  wb.AnzahlHoehere = n;
+  uint16_t* const feld = wb.Feld.get();
+  Referenzen().front().fuelleZufaellig(feld, n, kSaat);
+  const std::vector<uint16_t> soll(feld, feld + n + 1);
+  std::vector<double> fuell;
+  std::vector<std::vector<double>> referenz(Referenzen().size());
+  bool falsch = false;
+  const auto pruefen = [&] {
+    falsch |= std::memcmp(feld + 1, soll.data() + 1, sizeof(uint16_t) * n) != 0;
+    std::memset(feld + 1, 0, sizeof(uint16_t) * n);  // the next run must write all of it
+  };
+  for (auto _ : state) {
+    const size_t teilnehmer = referenz.size() + 1;
+    const size_t erster = fuell.size() % teilnehmer;
+    for (size_t k = 0; k < teilnehmer; ++k) {
+      const size_t t = (erster + k) % teilnehmer;
+      if (t == 0) {
+        wb.ZufallSaeen(kSaat);
+        const double start = Sekunden();
+        wb.FuelleZufaellig();
+        benchmark::ClobberMemory();
+        fuell.push_back(Sekunden() - start);
+      } else {
+        const double start = Sekunden();
+        Referenzen()[t - 1].fuelleZufaellig(feld, n, kSaat);
+        benchmark::ClobberMemory();
+        referenz[t - 1].push_back(Sekunden() - start);
+      }
+      pruefen();
+    }
+    state.SetIterationTime(fuell.back());
+  }
+  if (falsch) {
+    state.SkipWithError("the fill or a reference wrote other values");
+    return;
+  }
+  size_t beste = 0;
+  const double wert = GegenDieSchnellste(fuell, referenz, beste);
+  state.SetLabel(std::string("vs ") + Referenzen()[beste].name);
+  state.counters["ns_je_wert"] = Median(fuell) * 1e9 / n;
+  state.counters["zu_referenz"] = wert;
+}
+
 // The save or a restore of a run beside a memcpy of the same 20.000.001 elements.
 void Kopieren(benchmark::State& state, bool sichern) {
   tsortVergleich& wb = Werkbank();
@@ -467,11 +524,9 @@ class Zusammenfassung : public benchmark::ConsoleReporter {
         const double q = wert("zu_vorne");
         Zeile(name, "shifted vs first", std::max(q, 1 / q), 1.05);
       }
-      if (c.count("ns_je_wert")) {
-        const bool zufall = name.find("Zufaellig") != std::string::npos;
-        Zeile(name, "ns per value", wert("ns_je_wert"), zufall ? 1.0 : 0);
-        Zeile(name, "vs memset", wert("zu_memset"), 0);
-      }
+      if (c.count("ns_je_wert")) Zeile(name, "ns per value", wert("ns_je_wert"), 0);
+      if (c.count("zu_memset")) Zeile(name, "vs memset", wert("zu_memset"), 0);
+      if (c.count("zu_referenz")) Zeile(name, "vs C reference", wert("zu_referenz"), kZielKern);
       if (c.count("zu_memcpy")) Zeile(name, "vs memcpy", wert("zu_memcpy"), 1.2);
     }
   }
@@ -518,9 +573,10 @@ class Zusammenfassung : public benchmark::ConsoleReporter {
   // sizes by columns, the worst ratio of each row at its end; a ratio over
   // the target is marked with a "!".
   void Tabelle() const {
-    std::printf("\nCore / fastest C reference, thread CPU time, median over the rounds "
-                "(target <= %.2f; ! missed):\n%-22s",
-                kZielKern, "");
+    std::printf(
+        "\nCore / fastest C reference, thread CPU time, median over the rounds "
+        "(target <= %.2f; ! missed):\n%-22s",
+        kZielKern, "");
     for (const int64_t n : anzahlen_) std::printf(" %6s", AnzahlKurz(n).c_str());
     std::printf("  %s\n", "worst");
     for (const auto& [zeile, werte] : tabelle_) {
@@ -606,10 +662,13 @@ int main(int argc, char** argv) {
   } fuellungen[] = {
       {"FuelleAufsteigend", &tsortVergleich::FuelleAufsteigend},
       {"FuelleAbsteigend", &tsortVergleich::FuelleAbsteigend},
-      {"FuelleZufaellig", &tsortVergleich::FuelleZufaellig},
   };
   for (const auto& f : fuellungen) {
     Einstellen(benchmark::RegisterBenchmark(f.name, FuellungMessen, f.fuellen)->Iterations(15));
+  }
+  if (!Referenzen().empty()) {
+    Einstellen(
+        benchmark::RegisterBenchmark("FuelleZufaellig", ZufallGegenReferenz)->Iterations(15));
   }
   Einstellen(benchmark::RegisterBenchmark("Sichern", Kopieren, true)->Iterations(15));
   Einstellen(benchmark::RegisterBenchmark("Wiederherstellen", Kopieren, false)->Iterations(15));

@@ -61,6 +61,24 @@ class Zufall {
     return static_cast<uint32_t>(m >> kBits);
   }
 
+  // UnterAusBits<21>(roh >> kAb, grenze), the same value from the same draws,
+  // with the chunk moved to the top of a 64-bit word: the 128-bit product's
+  // high half is then the value and its low half decides a rejection, so the
+  // product needs no mask and no shift (a third fewer instructions per value
+  // in the random fill). A chunk that is rejected takes the long way.
+  template <int kAb>
+  uint32_t UnterAus21Oben(uint64_t roh, uint32_t grenze) {
+    static_assert(kAb >= 0 && kAb + 21 <= 64);
+    constexpr uint64_t kUnten = (uint64_t{1} << 43) - 1;
+    const uint64_t oben = (roh << (43 - kAb)) & ~kUnten;
+    const unsigned __int128 m = static_cast<unsigned __int128>(oben) * grenze;
+    const uint64_t schwelle = (uint64_t{1} << 21) % grenze;  // a constant where grenze is
+    if (static_cast<uint64_t>(m) < (schwelle << 43)) [[unlikely]] {
+      return UnterAusBits<21>(roh >> kAb, grenze);
+    }
+    return static_cast<uint32_t>(m >> 64);
+  }
+
  private:
   static uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
   uint64_t zustand_[4];

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "tests/vergleich/fake_fenster.h"
@@ -174,6 +176,38 @@ TEST_F(Werkbank, ZufallGleichverteiltUndUnabhaengig) {
   EXPECT_TRUE(std::equal(erste.begin(), erste.end(), wb.Feld.get() + 1));
 }
 
+// The fill in blocks writes exactly what one draw after the other gives: at
+// the sizes around a block's end, and over three million values, where about
+// two hundred chunks are rejected and their blocks are done again. Twice in a
+// row, since a fill goes on with the sequence.
+TEST_F(Werkbank, ZufallWieZugUmZug) {
+  const auto zugUmZug = [](Zufall& z, int32_t n) {
+    std::vector<uint16_t> werte(static_cast<size_t>(n) + 1, 0);
+    int32_t i = 1;
+    for (; i + 2 <= n; i += 3) {
+      const uint64_t r = z.Naechste();
+      for (int k = 0; k < 3; ++k) {
+        werte[static_cast<size_t>(i + k)] =
+            static_cast<uint16_t>(1000 + z.UnterAusBits<21>(r >> (21 * k), 9000));
+      }
+    }
+    for (; i <= n; ++i) werte[static_cast<size_t>(i)] = static_cast<uint16_t>(1000 + z.Unter(9000));
+    return werte;
+  };
+  for (const int32_t n : {1, 2, 3, 95, 96, 97, 98, 191, 193, 3'000'000}) {
+    SCOPED_TRACE(n);
+    wb.AnzahlHoehere = n;
+    wb.ZufallSaeen(77);
+    Zufall z(77);
+    for (int mal = 0; mal < 2; ++mal) {
+      wb.FuelleZufaellig();
+      const std::vector<uint16_t> soll = zugUmZug(z, n);
+      ASSERT_TRUE(std::equal(soll.begin() + 1, soll.end(), wb.Feld.get() + 1)) << "fill " << mal;
+      EXPECT_EQ(wb.Feld[n + 1], 0);
+    }
+  }
+}
+
 // A bound that does not divide 2^bits: without the rejection the raw values
 // 0..7 map onto 0, 1, 2 as 3 : 3 : 2, which the chi-square sees at once.
 TEST(Zufall, WenigeBitsBleibenGleichverteilt) {
@@ -192,6 +226,30 @@ TEST(Zufall, WenigeBitsBleibenGleichverteilt) {
 
   // A bound of exactly 2^bits takes every raw value as it is.
   for (uint64_t roh = 0; roh < 8; ++roh) EXPECT_EQ(z.UnterAusBits<3>(roh, 8), roh);
+}
+
+// The fill's shortcut takes the same values from the same draws as the
+// plain chunk: also where a chunk is rejected and fresh draws follow (a chunk
+// of 0 always is), at each of the three places of a draw.
+TEST(Zufall, ObenGerechnetWieDerAbschnitt) {
+  Zufall quelle(7);
+  std::vector<uint64_t> roh = {0, ~uint64_t{0}, uint64_t{1} << 21, uint64_t{1} << 42};
+  for (int i = 0; i < 3000; ++i) roh.push_back(quelle.Naechste());
+  const auto vergleichen = [&](auto ab, uint32_t grenze) {
+    constexpr int kAb = decltype(ab)::value;
+    Zufall oben(11);
+    Zufall abschnitt(11);
+    for (const uint64_t r : roh) {
+      ASSERT_EQ(oben.UnterAus21Oben<kAb>(r, grenze), abschnitt.UnterAusBits<21>(r >> kAb, grenze))
+          << "ab " << kAb << ", grenze " << grenze << ", roh " << r;
+      ASSERT_EQ(oben.Naechste(), abschnitt.Naechste());
+    }
+  };
+  for (const uint32_t grenze : {9000u, 3u, (1u << 20) + 1}) {
+    vergleichen(std::integral_constant<int, 0>{}, grenze);
+    vergleichen(std::integral_constant<int, 21>{}, grenze);
+    vergleichen(std::integral_constant<int, 42>{}, grenze);
+  }
 }
 
 }  // namespace
