@@ -543,13 +543,16 @@ inline int32_t Entnehmen(T* const f, int32_t& n) {
 // ones mostly agree, as on sorted and reversed input, where the predictor
 // learns them; and they go without it where a path leaves the last one's
 // after a few levels, as on random input. The last two of every 32 are
-// compared, and every eight such samples decide for the next 256.
+// compared, and every eight such samples decide for the next 256. A heap of
+// fewer than 1.500 elements keeps the branch throughout: its paths are few
+// enough for the predictor (MESSUNGEN.md).
 template <class T, class Z = OhneZaehlen>
 void HeapSort(T* const f, const int32_t anzahl) {
   HeapAufbauen<T, Z>(f, anzahl);
   constexpr int32_t kBlock = 32;
   constexpr int32_t kProben = 8;
   constexpr int32_t kNeueStufenOhneSprung = 6;  // per sample, on average
+  constexpr int32_t kKleinerHeap = 1500;
   bool ohneSprung = false;
   int32_t neu = 0;
   int32_t proben = 0;
@@ -571,7 +574,7 @@ void HeapSort(T* const f, const int32_t anzahl) {
     }
     neu += NeueStufen(static_cast<uint32_t>(ende), static_cast<uint32_t>(vorher));
     if (++proben == kProben) {
-      ohneSprung = neu >= kProben * kNeueStufenOhneSprung;
+      ohneSprung = anzahl >= kKleinerHeap && neu >= kProben * kNeueStufenOhneSprung;
       neu = 0;
       proben = 0;
     }
