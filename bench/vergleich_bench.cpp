@@ -264,16 +264,19 @@ void KernGegenReferenz(benchmark::State& state, KernFall fall) {
     }
   };
   const auto verhaeltnis = [&](size_t& beste) { return GegenDieSchnellste(kern, referenz, beste); };
-  // Rounds until the core has run for 0.3 s, at least five where a run is
-  // short: the same run of the same core varied by up to a quarter from one
-  // run to the next on a quiet machine, and three rounds let one bad pair
-  // decide. A run of microseconds takes hundreds of rounds.
+  // Rounds until all contestants together have run for 0.45 s, at least
+  // five where a run is short: the same run of the same core varied by up to
+  // a quarter from one run to the next on a quiet machine, and three rounds
+  // let one bad pair decide. A run of microseconds takes hundreds of rounds.
+  // (Until the core alone had run for 0.3 s, the small sizes took half the
+  // table's time.)
   for (auto _ : state) {
     double summe = 0;
     const size_t mindestens = gross ? 1 : 5;
-    while (!falsch && (kern.size() < mindestens || (summe < 0.3 && kern.size() < 1000))) {
+    while (!falsch && (kern.size() < mindestens || (summe < 0.45 && kern.size() < 1000))) {
       runde();
       summe += kern.back();
+      for (const auto& r : referenz) summe += r.back();
     }
     state.SetIterationTime(Minimum(kern));
   }
