@@ -186,7 +186,7 @@ const std::vector<Referenz>& Referenzen() {
 // The fastest reference of each method and fill at the last size measured
 // in full; a size where one run of the core is expected to take a quarter of
 // a second or more (up to half a minute) pairs the core with that one only,
-// for one round, and two more when the target looks missed: so the whole
+// for one round, and four more when the target looks missed: so the whole
 // table takes minutes, not an hour.
 std::map<std::pair<int, int>, size_t> gSchnellste;
 // The core's time at the last size of each method and fill, for that
@@ -282,9 +282,11 @@ void KernGegenReferenz(benchmark::State& state, KernFall fall) {
   }
   size_t beste = 0;
   double wert = falsch ? 0 : verhaeltnis(beste);
-  if (!falsch && gross && kern.size() < 3 && wert > kZielKern) {
-    // One round said missed: two more, and the median of three decides.
-    while (!falsch && kern.size() < 3) runde();
+  if (!falsch && gross && kern.size() < 5 && wert > kZielKern) {
+    // One round said missed: four more, and the median of five decides. On
+    // this shared host the machine slowed for seconds at a time, long
+    // enough to take two of three rounds.
+    while (!falsch && kern.size() < 5) runde();
     if (!falsch) wert = verhaeltnis(beste);
   }
   if (falsch) {
