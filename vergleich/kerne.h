@@ -272,13 +272,13 @@ void DirektesAuswaehlen(T* const f, const int32_t n) {
     const T* const ende = f + n;
     const T* p = f + i + 1;
     for (; p < ende; p += 2) {
-      if (__builtin_expect(Z::Vergleich(p[0] < m), 0)) {
+      if (Z::Vergleich(p[0] < m)) [[unlikely]] {
         Verzweigen(k);
         k = p;
         m = p[0];
         Z::Zuweisungen(1);
       }
-      if (__builtin_expect(Z::Vergleich(p[1] < m), 0)) {
+      if (Z::Vergleich(p[1] < m)) [[unlikely]] {
         Verzweigen(k);
         k = p + 1;
         m = p[1];

@@ -65,10 +65,14 @@ class Zufall {
   // with the chunk moved to the top of a 64-bit word: the 128-bit product's
   // high half is then the value and its low half decides a rejection, so the
   // product needs no mask and no shift (a third fewer instructions per value
-  // in the random fill). A chunk that is rejected takes the long way.
+  // where the random fill goes draw by draw). A chunk that is rejected takes
+  // the long way.
   template <int kAb>
   uint32_t UnterAus21Oben(uint64_t roh, uint32_t grenze) {
     static_assert(kAb >= 0 && kAb + 21 <= 64);
+#if !defined(__SIZEOF_INT128__)
+    return UnterAusBits<21>(roh >> kAb, grenze);  // no 128-bit product here
+#else
     constexpr uint64_t kUnten = (uint64_t{1} << 43) - 1;
     const uint64_t oben = (roh << (43 - kAb)) & ~kUnten;
     const unsigned __int128 m = static_cast<unsigned __int128>(oben) * grenze;
@@ -77,6 +81,7 @@ class Zufall {
       return UnterAusBits<21>(roh >> kAb, grenze);
     }
     return static_cast<uint32_t>(m >> 64);
+#endif
   }
 
  private:
