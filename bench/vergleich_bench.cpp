@@ -270,18 +270,32 @@ void KernGegenReferenz(benchmark::State& state, KernFall fall) {
   // let one bad pair decide. A run of microseconds takes hundreds of rounds.
   // (Until the core alone had run for 0.3 s, the small sizes took half the
   // table's time.)
-  for (auto _ : state) {
-    double summe = 0;
+  const auto stapel = [&] {
+    const size_t anfang = kern.size();
     const size_t mindestens = gross ? 1 : 5;
-    while (!falsch && (kern.size() < mindestens || (summe < 0.45 && kern.size() < 1000))) {
+    double summe = 0;
+    while (!falsch &&
+           (kern.size() - anfang < mindestens || (summe < 0.45 && kern.size() - anfang < 1000))) {
       runde();
       summe += kern.back();
       for (const auto& r : referenz) summe += r.back();
     }
+  };
+  for (auto _ : state) {
+    stapel();
     state.SetIterationTime(Minimum(kern));
   }
   size_t beste = 0;
   double wert = falsch ? 0 : verhaeltnis(beste);
+  if (!falsch && !gross && wert > kZielKern) {
+    // Missed: two more batches, and the median over all rounds decides. A
+    // slow spell of the shared host can cover a whole batch of a small size
+    // (insertion without sentinel, descending 30,000: 1.06 once, 0.88 to
+    // 0.96 in the other runs).
+    stapel();
+    stapel();
+    if (!falsch) wert = verhaeltnis(beste);
+  }
   if (!falsch && gross && kern.size() < 5 && wert > kZielKern) {
     // One round said missed: four more, and the median of five decides. On
     // this shared host the machine slowed for seconds at a time, long
