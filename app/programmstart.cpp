@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "lib/baseclss.h"
-#include "vergleich/main1.h"
+#include "vergleich/fenster/main1.h"
 #include "oberflaeche/meldung.h"
 #include "lib/bibliotheksmeldungen.h"
 

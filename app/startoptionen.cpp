@@ -17,15 +17,15 @@
 #include <vector>
 
 #include "app/unitabout.h"
-#include "demo/main2.h"
-#include "demo/programmtafel.h"
-#include "messreihe/messreihefenster.h"
+#include "demo/fenster/main2.h"
+#include "demo/fenster/programmtafel.h"
+#include "messreihe/fenster/messreihefenster.h"
 #include "oberflaeche/anwendung.h"
 #include "oberflaeche/insbild.h"
 #include "oberflaeche/meldung.h"
 #include "oberflaeche/schrift.h"
 #include "oberflaeche/uebersetzung.h"
-#include "vergleich/main1.h"
+#include "vergleich/fenster/main1.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include "bench/maschinenlast.h"
 #include "bench/stilles_fenster.h"
-#include "vergleich/vergleich.h"
-#include "vergleich/zahltext.h"
+#include "vergleich/modell/vergleich.h"
+#include "vergleich/modell/zahltext.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "vergleich/main1.h"
+#include "vergleich/fenster/main1.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "bench/maschinenlast.h"
-#include "vergleich/main1.h"
-#include "vergleich/memo.h"
+#include "vergleich/fenster/main1.h"
+#include "vergleich/fenster/memo.h"
 
 namespace {
 

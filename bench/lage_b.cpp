@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vergleich/kerne.h"
+#include "vergleich/modell/kerne.h"
 #include "bench/lage.h"
 
 namespace {

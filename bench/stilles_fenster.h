@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "vergleich/vergleich.h"
+#include "vergleich/modell/vergleich.h"
 
 class StillesFenster : public VergleichFenster {
  public:

@@ -31,9 +31,9 @@
 #include "bench/maschinenlast.h"
 #include "bench/referenz.h"
 #include "bench/stilles_fenster.h"
-#include "messreihe/wachstum.h"
-#include "vergleich/vergleich.h"
-#include "vergleich/zufall.h"
+#include "messreihe/modell/wachstum.h"
+#include "vergleich/modell/vergleich.h"
+#include "vergleich/modell/zufall.h"
 
 namespace {
 

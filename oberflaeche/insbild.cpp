@@ -27,3 +27,9 @@ void InsBildWachen(QWidget* fenster) {
   QTimer::singleShot(0, wache, [fenster] { InsBildRuecken(fenster); });
   QTimer::singleShot(3000, wache, &QObject::deleteLater);
 }
+
+void InsBildHolen(QWidget* fenster) {
+  fenster->show();
+  fenster->raise();
+  fenster->activateWindow();
+}

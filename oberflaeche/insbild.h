@@ -12,3 +12,7 @@ void InsBildRuecken(QWidget* fenster);
 // the window manager puts its frame around it some time later (the frame's
 // size comes as a property, without a move event).
 void InsBildWachen(QWidget* fenster);
+
+// Shows a window (also one that was hidden or minimised), puts it above the
+// others and gives it the keyboard: what a menu entry that opens a window does.
+void InsBildHolen(QWidget* fenster);

@@ -13,11 +13,11 @@
 #include <system_error>
 #include <vector>
 
-#include "vergleich/arbeiter.h"
+#include "vergleich/modell/arbeiter.h"
 #include "lib/baseclss.h"
 #include "lib/fehler.h"
 #include "lib/lifoclss.h"
-#include "vergleich/main1.h"
+#include "vergleich/fenster/main1.h"
 #include "oberflaeche/meldung.h"
 #include "app/programmstart.h"
 

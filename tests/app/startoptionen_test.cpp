@@ -14,7 +14,7 @@
 #include <QToolButton>
 #include <cmath>
 
-#include "vergleich/main1.h"
+#include "vergleich/fenster/main1.h"
 #include "oberflaeche/meldung.h"
 #include "app/startoptionen.h"
 

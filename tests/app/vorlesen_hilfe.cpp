@@ -14,11 +14,11 @@
 
 #include "app/programmstart.h"
 #include "app/unitabout.h"
-#include "demo/eigenewerte.h"
-#include "demo/main2.h"
-#include "messreihe/messreihefenster.h"
+#include "demo/fenster/eigenewerte.h"
+#include "demo/fenster/main2.h"
+#include "messreihe/fenster/messreihefenster.h"
 #include "oberflaeche/anwendung.h"
-#include "vergleich/main1.h"
+#include "vergleich/fenster/main1.h"
 
 int main(int argc, char** argv) {
   QTemporaryDir ordner;

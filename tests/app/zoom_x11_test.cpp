@@ -22,14 +22,15 @@
 #include <memory>
 #include <vector>
 
+#include "app/programmfenster.h"
 #include "app/programmstart.h"
 #include "app/startoptionen.h"
 #include "app/unitabout.h"
-#include "demo/eigenewerte.h"
-#include "demo/main2.h"
-#include "messreihe/messreihefenster.h"
+#include "demo/fenster/eigenewerte.h"
+#include "demo/fenster/main2.h"
+#include "messreihe/fenster/messreihefenster.h"
 #include "oberflaeche/meldung.h"
-#include "vergleich/main1.h"
+#include "vergleich/fenster/main1.h"
 
 namespace {
 
@@ -111,12 +112,15 @@ void Starten(const QStringList& argumente, double zoom, double skalierung, bool 
               start.plattform);
   ProgrammVorbereiten();
   {
-    std::unique_ptr<TForm1> form1 = HauptfensterErzeugen();
-    auto form2 = std::make_unique<TForm2>(form1->SortDemo(), form1.get());
-    auto about = std::make_unique<TAboutBox>();
-    form1->FensterSetzen(form2.get(), about.get());
-    auto reihe = std::make_unique<TFormMessreihe>(form1->Sperre());
-    form1->MessreiheFensterSetzen(reihe.get());
+    Programmfenster fenster = ProgrammfensterErzeugen();
+    if (!fenster.vergleich) {
+      Pruefe(false, QStringLiteral("Das Hauptfenster entsteht nicht."));
+      return;
+    }
+    std::unique_ptr<TForm1>& form1 = fenster.vergleich;
+    std::unique_ptr<TForm2>& form2 = fenster.demonstration;
+    std::unique_ptr<TAboutBox>& about = fenster.info;
+    std::unique_ptr<TFormMessreihe>& reihe = fenster.messreihe;
 
     form1->show();
     FensterEinpassen(start, form1.get());

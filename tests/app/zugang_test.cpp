@@ -14,9 +14,9 @@
 #include <QToolButton>
 #include <memory>
 
-#include "tests/zugang_hoeren.h"
-#include "vergleich/main1.h"
-#include "demo/main2.h"
+#include "tests/gemeinsam/zugang_hoeren.h"
+#include "vergleich/fenster/main1.h"
+#include "demo/fenster/main2.h"
 #include "app/unitabout.h"
 
 // Readable failure messages for the texts the tests compare.

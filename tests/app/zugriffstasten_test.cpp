@@ -16,9 +16,9 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "vergleich/main1.h"
-#include "demo/main2.h"
-#include "messreihe/messreihefenster.h"
+#include "vergleich/fenster/main1.h"
+#include "demo/fenster/main2.h"
+#include "messreihe/fenster/messreihefenster.h"
 #include "app/unitabout.h"
 
 namespace {

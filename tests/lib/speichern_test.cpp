@@ -387,12 +387,12 @@ TEST_F(SpeichernDeathTest, StopLaesstNurDieAlteDateiZurueck) {
 // A save written in place (no free inode for a new file beside it) on a disk without room for
 // the new stack fails before the first old byte is overwritten: the old file stays whole. A stack
 // that fits is still saved there. Needs a small file system of its own:
-// tests/kleiner_datentraeger.sh runs this on a 64 KiB tmpfs with room for one file.
+// tests/gemeinsam/kleiner_datentraeger.sh runs this on a 64 KiB tmpfs with room for one file.
 class VollerDatentraeger : public DateiTest {};
 
 TEST_F(VollerDatentraeger, DieAlteDateiBleibtGanz) {
   const char* ort = std::getenv("VELMORA_KLEINER_DATENTRAEGER");
-  if (!ort) GTEST_SKIP() << "needs a small file system of its own (tests/kleiner_datentraeger.sh)";
+  if (!ort) GTEST_SKIP() << "needs a small file system of its own (tests/gemeinsam/kleiner_datentraeger.sh)";
   const std::string pfad = (fs::path(ort) / "s.lifo").string();
   Bytes alt(20 * 1024);
   for (std::size_t i = 0; i < alt.size(); ++i) alt[i] = static_cast<uint8_t>(i * 7);

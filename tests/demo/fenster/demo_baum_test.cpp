@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Shell-Sort and Heap-Sort in the real window: their entries under
+// "&Weitere Verfahren", the tree beside the bars that only Heap-Sort shows,
+// and the window's width, which grows for the tree and returns without it.
+#include <QImage>
+#include <QTimer>
+
+#include "demo/fenster/baumanzeige.h"
+#include "tests/demo/fenster/fenster_hilfen.h"
+
+namespace {
+
+class BaumTest : public FensterTest {
+ protected:
+  // The entry of a further method's submenu, by the names the menu gives it.
+  QAction* Eintrag(const char* kurz, const char* fuellung) {
+    QMenu* menue = form.WeitereVerfahren->findChild<QMenu*>(QString::fromLatin1(kurz));
+    if (!menue) return nullptr;
+    return menue->findChild<QAction*>(QString::fromLatin1(fuellung) + QString::fromLatin1(kurz));
+  }
+
+  // The colour in the middle of node k's bar in the tree.
+  QColor KnotenFarbe(int k) {
+    const QImage bild = form.Baum->grab().toImage();
+    return bild.pixelColor(form.Baum->Knoten(k) - QPoint(0, 2));
+  }
+};
+
+TEST_F(BaumTest, ShellAndHeapHaveTheirSubmenusWithTheFills) {
+  for (const auto& [kurz, titel, name] :
+       {std::tuple{"Shell", "S&hell-Sort", "Shell-Sort"}, {"Heap", "H&eap-Sort", "Heap-Sort"}}) {
+    QMenu* menue = form.WeitereVerfahren->findChild<QMenu*>(QString::fromLatin1(kurz));
+    ASSERT_NE(menue, nullptr) << kurz;
+    EXPECT_EQ(menue->title(), QString::fromUtf8(titel));
+    const QList<QAction*> punkte = menue->actions();
+    ASSERT_EQ(punkte.size(), 4);
+    EXPECT_EQ(punkte[0]->text(), QStringLiteral("&Zufällig"));
+    EXPECT_EQ(punkte[1]->text(), QStringLiteral("&Aufsteigend"));
+    EXPECT_EQ(punkte[2]->text(), QStringLiteral("A&bsteigend"));
+    EXPECT_EQ(punkte[3]->text(), QStringLiteral("&Eigene Werte …"));
+    punkte[2]->trigger();
+    EXPECT_EQ(form.SortierInfo->text(), QString::fromLatin1(name));
+    EXPECT_TRUE(form.BitBtnWeiter->isEnabled());
+  }
+}
+
+TEST_F(BaumTest, ShellSortMarksTheChainOfItsFirstGap) {
+  Zeigen();
+  const QSize angelegt = form.size();
+  Eintrag("Shell", "Aufsteigend")->trigger();
+  EXPECT_EQ(Memo(), QStringLiteral("Nun wird mit der Schrittweite 3 die Folge der Elemente 1, 4, 7 "
+                                   "durch Einfügen sortiert;\ndie übrigen Elemente bleiben bei "
+                                   "dieser Schrittweite, wo sie sind"));
+  for (int k = 1; k <= 8; ++k) {
+    EXPECT_EQ(LabelFarbe(k), k == 1 || k == 4 || k == 7 ? kOliv : kSchwarz) << k;
+  }
+  EXPECT_FALSE(form.Baum->isVisible());
+  EXPECT_EQ(form.size(), angelegt);
+}
+
+TEST_F(BaumTest, TheTreeShowsHeapSortAndTheWindowReturnsToItsSizeForEveryOtherMethod) {
+  Zeigen();
+  const QSize angelegt = form.size();
+  ASSERT_FALSE(form.Baum->isVisible());
+
+  Eintrag("Heap", "Aufsteigend")->trigger();
+  ASSERT_TRUE(form.Baum->isVisible());
+  // The window widened so that the whole tree lies inside it, beside the panel and the memo.
+  EXPECT_GT(form.width(), angelegt.width());
+  EXPECT_EQ(form.height(), angelegt.height());
+  const QRect baum = form.Baum->geometry();
+  EXPECT_TRUE(form.centralWidget()->rect().contains(baum));
+  EXPECT_GE(baum.left(), form.PanelDemo->geometry().right());
+  EXPECT_GE(baum.left(), form.Meldung->geometry().right());
+
+  // The nodes are drawn in the colours of their bars: the children 6 and 7
+  // are compared on the eighth press.
+  for (int k = 1; k <= 8; ++k) EXPECT_EQ(KnotenFarbe(k), kSchwarz) << k;
+  for (int k = 0; k < 8; ++k) QTest::mouseClick(form.BitBtnWeiter, Qt::LeftButton);
+  ASSERT_EQ(Memo(), QStringLiteral("Vergleich der Elemente 6 und 7"));
+  EXPECT_EQ(KnotenFarbe(6), kRot);
+  EXPECT_EQ(KnotenFarbe(7), kRot);
+  EXPECT_EQ(KnotenFarbe(3), kSchwarz);
+  // A step back shows the tree as it stood.
+  QTest::keyClick(&form, Qt::Key_Backspace);
+  EXPECT_EQ(KnotenFarbe(6), kSchwarz);
+  EXPECT_TRUE(form.Baum->isVisible());
+
+  // Another method: no tree, the laid-out size.
+  form.AufsteigendBubble->trigger();
+  EXPECT_FALSE(form.Baum->isVisible());
+  EXPECT_EQ(form.size(), angelegt);
+  for (const char* kurz : {"Heap", "Shell"}) {
+    Eintrag(kurz, "Zufaellig")->trigger();
+  }
+  EXPECT_FALSE(form.Baum->isVisible());
+  EXPECT_EQ(form.size(), angelegt);
+  // Abort and the clearing press take the tree away too.
+  Eintrag("Heap", "Absteigend")->trigger();
+  EXPECT_TRUE(form.Baum->isVisible());
+  QTest::mouseClick(form.BitBtnAbbruch, Qt::LeftButton);
+  EXPECT_FALSE(form.Baum->isVisible());
+  EXPECT_EQ(form.size(), angelegt);
+}
+
+TEST_F(BaumTest, AutomaticPlayRunsHeapSortToItsFinalMessageWithTheTreeInTeal) {
+  Zeigen();
+  const QSize angelegt = form.size();
+  Eintrag("Heap", "Aufsteigend")->trigger();
+  form.Automatik->setInterval(1);
+  form.Automatisch->trigger();
+  ASSERT_TRUE(Warten([&] { return demo.Fertig; }));
+  EXPECT_FALSE(form.Automatik->isActive());
+  EXPECT_EQ(Memo(),
+            QStringLiteral("Das Element 1 ist an der richtigen Stelle - das Feld ist sortiert\n"
+                           "Anzahl der Vergleiche von Feldelementen: 27   Anzahl der Zuweisungen "
+                           "von Feldelementen: 58"));
+  for (int k = 1; k <= 8; ++k) EXPECT_EQ(KnotenFarbe(k), kPetrol) << k;
+  // The clearing press: bars and tree gone, the window at its laid-out size.
+  QTest::mouseClick(form.BitBtnWeiter, Qt::LeftButton);
+  EXPECT_FALSE(form.Baum->isVisible());
+  EXPECT_EQ(form.size(), angelegt);
+}
+
+TEST_F(BaumTest, AutomaticPlayRunsShellSortToItsFinalMessage) {
+  Zeigen();
+  Eintrag("Shell", "Absteigend")->trigger();
+  form.Automatik->setInterval(1);
+  form.Automatisch->trigger();
+  ASSERT_TRUE(Warten([&] { return demo.Fertig; }));
+  EXPECT_EQ(Memo(),
+            QStringLiteral("Das Element 8 ist an der richtigen Stelle - das Feld ist sortiert\n"
+                           "Anzahl der Vergleiche von Feldelementen: 26   Anzahl der Zuweisungen "
+                           "von Feldelementen: 38"));
+  for (int k = 1; k <= 8; ++k) EXPECT_EQ(LabelFarbe(k), kSchwarz) << k;
+}
+
+}  // namespace
