@@ -7,7 +7,13 @@
 
 class LibFehler : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit LibFehler(const std::string& text, int fehlernummer = 0)
+      : std::runtime_error(text), fehlernummer_(fehlernummer) {}
+  // The system's error number behind it (errno), 0 where the system named none.
+  int Fehlernummer() const { return fehlernummer_; }
+
+ private:
+  int fehlernummer_;
 };
 
 // The data ended before the value was complete.
@@ -24,7 +30,7 @@ class WertFehler : public LibFehler {
 
 class SchreibFehler : public LibFehler {
  public:
-  SchreibFehler() : LibFehler("Stream-Schreibfehler") {}
+  explicit SchreibFehler(int fehlernummer = 0) : LibFehler("Stream-Schreibfehler", fehlernummer) {}
 };
 
 class KlasseNichtGefunden : public LibFehler {
@@ -41,6 +47,6 @@ class DateiOeffnenFehler : public LibFehler {
 
 class DateiErstellenFehler : public LibFehler {
  public:
-  DateiErstellenFehler(const std::string& dateiname, const std::string& grund)
-      : LibFehler("Datei " + dateiname + " kann nicht erstellt werden. " + grund) {}
+  DateiErstellenFehler(const std::string& dateiname, const std::string& grund, int fehlernummer = 0)
+      : LibFehler("Datei " + dateiname + " kann nicht erstellt werden. " + grund, fehlernummer) {}
 };

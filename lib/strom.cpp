@@ -188,7 +188,10 @@ bool LaengeReservieren(std::FILE* datei, const std::string& pfad, std::uintmax_t
 #if VELMORA_POSIX
   const int grund = ::posix_fallocate(::fileno(datei), 0, static_cast<off_t>(laenge));
   if (grund == 0) return true;
-  if (grund != EOPNOTSUPP && grund != EINVAL) return false;
+  if (grund != EOPNOTSUPP && grund != EINVAL) {
+    errno = grund;  // posix_fallocate returns its reason instead of setting it
+    return false;
+  }
 #endif
   static const char kNullen[4096] = {};
   bool gut = std::fseek(datei, 0, SEEK_END) == 0;
@@ -198,7 +201,11 @@ bool LaengeReservieren(std::FILE* datei, const std::string& pfad, std::uintmax_t
     rest -= n;
   }
   gut = std::fflush(datei) == 0 && gut;
-  if (!gut) fs::resize_file(pfad, alt, fehler);  // the zeros that fitted go again
+  if (!gut) {
+    const int nummer = errno;
+    fs::resize_file(pfad, alt, fehler);  // the zeros that fitted go again
+    errno = nummer;
+  }
   return gut;
 }
 
@@ -215,7 +222,10 @@ TErsatzDatei::TErsatzDatei(const std::string& dateiname)
     // Opening it for writing without emptying it finds out whether a plain write would be
     // allowed: a write-protected file stays as it is.
     std::FILE* alt = std::fopen(ziel_.c_str(), "r+b");
-    if (!alt) throw DateiErstellenFehler(name_, Systemgrund(errno));
+    if (!alt) {
+      const int nummer = errno;
+      throw DateiErstellenFehler(name_, Systemgrund(nummer), nummer);
+    }
     if (fs::hard_link_count(ziel_, fehler) == 1 && ErsatzAnlegen(true)) {
       std::fclose(alt);
       art_ = Art::Ersetzen;
@@ -229,7 +239,10 @@ TErsatzDatei::TErsatzDatei(const std::string& dateiname)
     // No new file beside it, or no regular file to replace (a device, or whatever the system
     // refuses to write to): written directly, as a plain write does.
     datei_ = std::fopen(ziel_.c_str(), "wb");
-    if (!datei_) throw DateiErstellenFehler(name_, Systemgrund(errno));
+    if (!datei_) {
+      const int nummer = errno;
+      throw DateiErstellenFehler(name_, Systemgrund(nummer), nummer);
+    }
     art_ = Art::Direkt;
     angelegt_ = !vorhanden;
   }
@@ -299,32 +312,51 @@ void TErsatzDatei::Uebernehmen() {
     // Written over the old bytes and cut to length afterwards, so the file is never empty in
     // between and a shorter stack needs no room beyond what the file has. A longer one gets its
     // room first: a full disk then fails with the old file whole.
+    errno = 0;
     const bool geschrieben =
         LaengeReservieren(datei_, ziel_, inhalt_.size()) && std::fseek(datei_, 0, SEEK_SET) == 0 &&
         (inhalt_.empty() ||
          std::fwrite(inhalt_.data(), 1, inhalt_.size(), datei_) == inhalt_.size()) &&
         std::fflush(datei_) == 0;
+    int nummer = errno;
     const bool geschlossen = std::fclose(datei_) == 0;
+    if (geschrieben && !geschlossen) nummer = errno;
     datei_ = nullptr;
     std::error_code fehler;
     if (geschrieben && geschlossen) fs::resize_file(ziel_, inhalt_.size(), fehler);
-    if (!geschrieben || !geschlossen || fehler) throw SchreibFehler();
+    if (fehler) nummer = fehler.value();
+    if (!geschrieben || !geschlossen || fehler) throw SchreibFehler(nummer);
     return;
   }
+  errno = 0;
   const bool geschrieben = std::fflush(datei_) == 0 && !std::ferror(datei_);
+  int nummer = errno;
   const bool geschlossen = std::fclose(datei_) == 0;
+  if (geschrieben && !geschlossen) nummer = errno;
   datei_ = nullptr;
   if (!geschrieben || !geschlossen) {
     if (art_ == Art::Ersetzen) std::remove(ersatz_.c_str());
     if (art_ == Art::Direkt && angelegt_) std::remove(ziel_.c_str());
-    throw SchreibFehler();
+    throw SchreibFehler(nummer);
   }
   if (art_ == Art::Direkt) return;
   std::error_code fehler;
   fs::rename(ersatz_, ziel_, fehler);
   if (fehler) {
     std::remove(ersatz_.c_str());
-    throw DateiErstellenFehler(name_, fehler.message());
+    throw DateiErstellenFehler(name_, fehler.message(), fehler.value());
+  }
+}
+
+int DateiErsetzen(const std::string& dateiname, std::string_view daten) {
+  try {
+    TErsatzDatei ziel(dateiname);
+    errno = 0;
+    if (ziel.Write(daten.data(), daten.size()) != daten.size()) return errno != 0 ? errno : EIO;
+    ziel.Uebernehmen();
+    return 0;
+  } catch (const LibFehler& fehler) {
+    return fehler.Fehlernummer() != 0 ? fehler.Fehlernummer() : EIO;
   }
 }
 

@@ -105,6 +105,10 @@ class TErsatzDatei : public TStream {
   std::unique_ptr<AbbruchAufraeumen> aufraeumen_;
 };
 
+// All of daten in place of the file, through TErsatzDatei, or nothing: 0 when written, else
+// the system's error number of what failed (EIO where it named none).
+int DateiErsetzen(const std::string& dateiname, std::string_view daten);
+
 class TWriter {
  public:
   TWriter(TStream& strom, std::size_t puffergroesse);

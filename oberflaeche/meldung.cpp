@@ -6,40 +6,22 @@
 #include <new>
 #include <system_error>
 
+#include "oberflaeche/systemfehler.h"
+
 namespace {
 MeldungsAbfang& Abfang() {
   static MeldungsAbfang abfang;
   return abfang;
 }
 
-// The system errors a user of this program can meet, in German.
-QString SystemfehlerText(const std::error_code& code) {
+// Errors of other categories (a library's own) have no words in the table.
+QString Systemgrund(const std::error_code& code) {
   if (code.category() == std::generic_category() || code.category() == std::system_category()) {
-    switch (code.value()) {
-      case EAGAIN:
-        return QStringLiteral("Betriebsmittel vorübergehend nicht verfügbar");
-      case ENOMEM:
-        return QStringLiteral("Nicht genügend Hauptspeicher verfügbar");
-      case EACCES:
-      case EPERM:
-        return QStringLiteral("Zugriff verweigert");
-      case ENOENT:
-        return QStringLiteral("Datei oder Verzeichnis nicht gefunden");
-      case ENOSPC:
-        return QStringLiteral("Kein Platz mehr auf dem Gerät");
-      case EMFILE:
-      case ENFILE:
-        return QStringLiteral("Zu viele offene Dateien");
-      case EROFS:
-        return QStringLiteral("Dateisystem ist nur lesbar");
-      case EIO:
-        return QStringLiteral("Ein-/Ausgabefehler");
-      default:
-        break;
-    }
+    return SystemfehlerText(code.value());
   }
   return QStringLiteral("Systemfehler Nr. %1").arg(code.value());
 }
+
 }  // namespace
 
 void MeldungsAbfangSetzen(MeldungsAbfang abfang) {
@@ -63,7 +45,7 @@ QString FehlerText(const std::exception_ptr& fehler) {
     return QStringLiteral("Nicht genügend Arbeitsspeicher frei. Der Befehl wurde abgebrochen.");
   } catch (const std::system_error& f) {
     return QStringLiteral("Das Betriebssystem hat den Befehl abgelehnt: %1.")
-        .arg(SystemfehlerText(f.code()));
+        .arg(Systemgrund(f.code()));
   } catch (const std::exception& f) {
     return QString::fromUtf8(f.what());
   } catch (...) {

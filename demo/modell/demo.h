@@ -7,10 +7,12 @@
 //
 // The class is one object whose fields all engines share; its operations live
 // in one file per seam: demo.cpp (window and generator), fuellungen.cpp,
-// erzaehlung.cpp, schritthilfen.cpp, one file per engine (bubblesort.cpp,
-// selectionsort.cpp, insertionsort.cpp, quicksort.cpp), steuerung.cpp (start,
-// step dispatch, abort) and historie.cpp (step back). The engines are listed
-// in verfahrenstabelle.h.
+// erzaehlung.cpp, schritthilfen.cpp, mitschrift.cpp, one file per engine
+// (bubblesort.cpp, selectionsort.cpp, insertionsort.cpp, quicksort.cpp and the
+// further methods shakersort.cpp, einfuegen_ohne_marke.cpp,
+// binaeres_einfuegen.cpp, shellsort.cpp, heapsort.cpp), steuerung.cpp (start,
+// step dispatch, abort), historie.cpp (step back) and probieren.cpp (the
+// practice's trial presses). The engines are listed in verfahrenstabelle.cpp.
 #include <array>
 #include <cstdint>
 #include <functional>

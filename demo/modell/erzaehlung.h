@@ -58,6 +58,9 @@ inline constexpr int32_t kHeapFertig = 83;       // Heap: A..B is a heap, its la
 
 // "V" for -1, "H" for 0, the number otherwise.
 std::string StellenText(int32_t stelle);
+// The counts line beside the step buttons while a demonstration runs:
+// "Vergleiche: 5   Zuweisungen: 9".
+std::string AnzahlenZeile(int32_t vergleiche, int32_t zuweisungen);
 
 // The lines of message nr with the positions a, b, c; the final messages add
 // the counts line with vergleiche and zuweisungen. An unknown number gives

@@ -11,9 +11,14 @@
 #include "demo/modell/erzaehlung.h"
 #include "demo/modell/schritthilfen.h"
 #include "demo/modell/verfahrenstabelle.h"
-#include "vergleich/modell/kerne.h"
 
 namespace {
+
+// The timed core's first gap for eight elements: 2^k - 1 for the largest power
+// of two below 8. The demonstration does not reach into the comparison's
+// cores for it; tests/demo/modell/demo_kernvergleich_test compares every count
+// with the core's, which a different gap would not match.
+constexpr int32_t kStartSchrittweite = 3;
 
 // The pass with gap 1 was the last one once its chain is inserted.
 std::optional<DemoSchluss> ShellSortSchluss(const tsortdemo& demo) {
@@ -71,7 +76,7 @@ extern const DemoVerfahren kShellSortVerfahren = {
 };
 
 void tsortdemo::ShellSortStarten() {
-  Links = kerne::StartSchrittweite(8);
+  Links = kStartSchrittweite;
   Grenze = Links + 1;
   Lauf = Grenze;
   VerfahrenStarten(kShellSortVerfahren);

@@ -91,8 +91,7 @@ ProgrammStand tsortdemo::Programmstand() const {
   // A demonstration runs from its start until the clearing press or abort,
   // exactly while OK is enabled.
   if (!Anzeige().weiter) return stand;
-  stand.anzahlen = "Vergleiche: " + std::to_string(Vergleiche) +
-                   "   Zuweisungen: " + std::to_string(Zuweisungen);
+  stand.anzahlen = AnzahlenZeile(Vergleiche, Zuweisungen);
   if (programm) {
     stand.zeilen = ProgrammZeilenZu(*programm, druckSchritt_, druckMeldung_, Schritt);
     if (programm->variablen) stand.variablen = programm->variablen(*this);

@@ -6,10 +6,12 @@
 #include <QString>
 #include <string>
 
-// Writes all of daten or nothing: an old file stays as it was when writing
-// fails. Normally a new file beside the target replaces it; where none can be
-// made there (a folder the user may not write, no free inode on the disk), an
-// existing file is written in place, with room for its new length made first.
+// Writes all of daten or nothing, through the class library's replacement file
+// (DateiErsetzen in lib/strom.h, the stack's files are saved the same way): an
+// old file stays as it was when writing fails. Normally a new file beside the
+// target replaces it; where none can be made there (a folder the user may not
+// write, no free inode on the disk), an existing file is written in place,
+// with room for its new length made first.
 // A target that exists but is no regular file (a device, a pipe, a folder) is
 // refused. On failure fehler says why in German.
 bool DateiSpeichern(const QByteArray& daten, const QString& datei, QString& fehler);

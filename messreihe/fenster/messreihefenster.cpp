@@ -137,8 +137,10 @@ void TFormMessreihe::Aufbauen() {
   };
   GroupBoxAnzahl = Benannt(new QGroupBox(QStringLiteral("Anzahl der Elemente")), "GroupBoxAnzahl",
                            QStringLiteral("Anzahl der Elemente"));
-  SpinBoxVon = anzahlFeld("SpinBoxVon", QStringLiteral("Kleinste Anzahl der Elemente"), 10000);
-  SpinBoxBis = anzahlFeld("SpinBoxBis", QStringLiteral("Größte Anzahl der Elemente"), 320000);
+  SpinBoxVon = anzahlFeld("SpinBoxVon", QStringLiteral("Kleinste Anzahl der Elemente"),
+                          MessreiheVorgabe::kVon);
+  SpinBoxBis = anzahlFeld("SpinBoxBis", QStringLiteral("Größte Anzahl der Elemente"),
+                          MessreiheVorgabe::kBis);
   RadioButtonFaktor = Benannt(new QRadioButton(QStringLiteral("mal &Faktor")), "RadioButtonFaktor",
                               QStringLiteral("Anzahl jeweils mit einem Faktor vervielfachen"));
   SpinBoxFaktor = Benannt(new QDoubleSpinBox, "SpinBoxFaktor", QStringLiteral("Faktor"));
@@ -146,11 +148,12 @@ void TFormMessreihe::Aufbauen() {
   SpinBoxFaktor->setRange(1.1, 100);
   SpinBoxFaktor->setDecimals(1);
   SpinBoxFaktor->setSingleStep(0.5);
-  SpinBoxFaktor->setValue(2);
+  SpinBoxFaktor->setValue(MessreiheVorgabe::kFaktor);
   RadioButtonSchritt =
       Benannt(new QRadioButton(QStringLiteral("plus S&chritt")), "RadioButtonSchritt",
               QStringLiteral("Anzahl jeweils um einen Schritt erhöhen"));
-  SpinBoxSchritt = anzahlFeld("SpinBoxSchritt", QStringLiteral("Schritt"), 10000);
+  SpinBoxSchritt = anzahlFeld("SpinBoxSchritt", QStringLiteral("Schritt"),
+                              MessreiheVorgabe::kSchritt);
   RadioButtonFaktor->setChecked(true);
   auto* anzahl = new QFormLayout(GroupBoxAnzahl);
   auto* labelVon = new QLabel(QStringLiteral("&von"));
@@ -169,11 +172,11 @@ void TFormMessreihe::Aufbauen() {
   SpinBoxWiederholungen = Benannt(new QSpinBox, "SpinBoxWiederholungen",
                                   QStringLiteral("Wiederholungen je Punkt, der Median zählt"));
   SpinBoxWiederholungen->setRange(1, 99);
-  SpinBoxWiederholungen->setValue(3);
+  SpinBoxWiederholungen->setValue(MessreiheVorgabe::kWiederholungen);
   SpinBoxZeitlimit = Benannt(new QSpinBox, "SpinBoxZeitlimit",
                              QStringLiteral("Zeitlimit je Punkt in Sekunden, 0 für keines"));
   SpinBoxZeitlimit->setRange(0, 24 * 3600);
-  SpinBoxZeitlimit->setValue(60);
+  SpinBoxZeitlimit->setValue(MessreiheVorgabe::kZeitlimit);
   SpinBoxZeitlimit->setSuffix(QStringLiteral(" s"));
   SpinBoxZeitlimit->setSpecialValueText(QStringLiteral("keines"));
   auto* weitere = new QFormLayout;
@@ -321,16 +324,16 @@ void TFormMessreihe::EinstellungenLaden() {
     const int wert = einstellungen.value(QLatin1String(schluessel), vorgabe).toInt(&zahl);
     feld->setValue(zahl && wert >= feld->minimum() && wert <= feld->maximum() ? wert : vorgabe);
   };
-  ganz("Von", SpinBoxVon, 10000);
-  ganz("Bis", SpinBoxBis, 320000);
-  ganz("Schritt", SpinBoxSchritt, 10000);
-  ganz("Wiederholungen", SpinBoxWiederholungen, 3);
-  ganz("Zeitlimit", SpinBoxZeitlimit, 60);
+  ganz("Von", SpinBoxVon, MessreiheVorgabe::kVon);
+  ganz("Bis", SpinBoxBis, MessreiheVorgabe::kBis);
+  ganz("Schritt", SpinBoxSchritt, MessreiheVorgabe::kSchritt);
+  ganz("Wiederholungen", SpinBoxWiederholungen, MessreiheVorgabe::kWiederholungen);
+  ganz("Zeitlimit", SpinBoxZeitlimit, MessreiheVorgabe::kZeitlimit);
   bool zahl = false;
-  const double faktor = einstellungen.value(QStringLiteral("Faktor"), 2.0).toDouble(&zahl);
+  const double faktor = einstellungen.value(QStringLiteral("Faktor"), MessreiheVorgabe::kFaktor).toDouble(&zahl);
   SpinBoxFaktor->setValue(
       zahl && faktor >= SpinBoxFaktor->minimum() && faktor <= SpinBoxFaktor->maximum() ? faktor
-                                                                                       : 2.0);
+                                                                                       : MessreiheVorgabe::kFaktor);
   const bool mitSchritt = einstellungen.value(QStringLiteral("MitSchritt"), false).toBool();
   (mitSchritt ? RadioButtonSchritt : RadioButtonFaktor)->setChecked(true);
   const int darstellung = einstellungen.value(QStringLiteral("Darstellung"), 0).toInt(&zahl);

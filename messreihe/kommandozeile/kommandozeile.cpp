@@ -106,11 +106,15 @@ int MessreiheKommando(int argc, char** argv) {
   QtUebersetzungLaden(anwendung);
 
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral(
+  using V = MessreiheVorgabe;
+  static_assert(V::kFaktor == 2, "the help says \"verdoppelt\"");
+  parser.setApplicationDescription(QString::fromStdString(
       "Velmora-Messreihe: misst, wie Zeit, Vergleiche und Zuweisungen der Sortierverfahren mit "
       "der Anzahl n der Elemente wachsen, und schreibt eine Zeile je Messpunkt als CSV.\n"
-      "Ohne Angaben: alle neun Verfahren, 10.000 bis 320.000 Elemente (verdoppelt), zufällig "
-      "gefüllt, 3 Wiederholungen, Zeitlimit 60 s je Punkt."));
+      "Ohne Angaben: alle neun Verfahren, " +
+      ZahlMitPunkten(V::kVon) + " bis " + ZahlMitPunkten(V::kBis) +
+      " Elemente (verdoppelt), zufällig gefüllt, " + std::to_string(V::kWiederholungen) +
+      " Wiederholungen, Zeitlimit " + std::to_string(V::kZeitlimit) + " s je Punkt."));
   const QCommandLineOption hilfe({QStringLiteral("h"), QStringLiteral("help")},
                                  QStringLiteral("Zeigt diese Hilfe."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
@@ -126,24 +130,29 @@ int MessreiheKommando(int argc, char** argv) {
   const QCommandLineOption verfahren = option("verfahren", verfahrenText.c_str(), "liste");
   const QCommandLineOption anzahl =
       option("anzahl", "Kommaliste der Anzahlen, z. B. 1000,2000,4000.", "liste");
-  const QCommandLineOption von = option("von", "Kleinste Anzahl (Vorgabe 10000).", "n");
-  const QCommandLineOption bis = option("bis", "Größte Anzahl (Vorgabe 320000).", "n");
-  const QCommandLineOption faktor =
-      option("faktor", "Faktor von einer Anzahl zur nächsten (Vorgabe 2).", "zahl");
+  const std::string vonText = "Kleinste Anzahl (Vorgabe " + std::to_string(V::kVon) + ").";
+  const std::string bisText = "Größte Anzahl (Vorgabe " + std::to_string(V::kBis) + ").";
+  const std::string faktorText =
+      "Faktor von einer Anzahl zur nächsten (Vorgabe " + Dezimal(V::kFaktor, 0) + ").";
+  const QCommandLineOption von = option("von", vonText.c_str(), "n");
+  const QCommandLineOption bis = option("bis", bisText.c_str(), "n");
+  const QCommandLineOption faktor = option("faktor", faktorText.c_str(), "zahl");
   const QCommandLineOption schritt =
       option("schritt", "Abstand von einer Anzahl zur nächsten, statt eines Faktors.", "n");
   const QCommandLineOption fuellung =
       option("fuellung", "aufsteigend, absteigend oder zufaellig (Vorgabe).", "art");
+  const std::string wiederholungenText = "Zeitmessungen je Punkt; der Median zählt (Vorgabe " +
+                                         std::to_string(V::kWiederholungen) + ").";
   const QCommandLineOption wiederholungen =
-      option("wiederholungen", "Zeitmessungen je Punkt; der Median zählt (Vorgabe 3).", "n");
+      option("wiederholungen", wiederholungenText.c_str(), "n");
   const QCommandLineOption saat =
       option("saat", "Startwert des Zufallsgenerators, für eine wiederholbare Eingabe.", "zahl");
-  const QCommandLineOption zeitlimit =
-      option("zeitlimit",
-             "Sekunden Rechenzeit, die ein Punkt höchstens dauern darf (geschätzt aus dem "
-             "Wachstum des Verfahrens); ein Verfahren, das länger bräuchte, wird für diese und "
-             "die größeren Anzahlen ausgelassen. 0: ohne Grenze. Vorgabe 60.",
-             "sekunden");
+  const std::string zeitlimitText =
+      "Sekunden Rechenzeit, die ein Punkt höchstens dauern darf (geschätzt aus dem Wachstum des "
+      "Verfahrens); ein Verfahren, das länger bräuchte, wird für diese und die größeren Anzahlen "
+      "ausgelassen. 0: ohne Grenze. Vorgabe " +
+      std::to_string(V::kZeitlimit) + ".";
+  const QCommandLineOption zeitlimit = option("zeitlimit", zeitlimitText.c_str(), "sekunden");
   const QCommandLineOption csv = option("csv", "CSV-Datei (Vorgabe: Standardausgabe).", "datei");
   const QCommandLineOption diagramm =
       option("diagramm", "Diagramm als .png- oder .svg-Datei.", "datei");

@@ -175,8 +175,8 @@ MessreiheBefehl AngabenAuswerten(const MessreiheAngaben& a, uint64_t zufallsSaat
     auftrag.anzahlen.erase(std::unique(auftrag.anzahlen.begin(), auftrag.anzahlen.end()),
                            auftrag.anzahlen.end());
   } else {
-    int64_t von = 10000, bis = 320000, schritt = 0;
-    double faktor = 2;
+    int64_t von = MessreiheVorgabe::kVon, bis = MessreiheVorgabe::kBis, schritt = 0;
+    double faktor = MessreiheVorgabe::kFaktor;
     auto ganz = [&](const std::optional<std::string>& text, const char* option, int64_t& ziel) {
       if (!text) return;
       const auto wert = Ganzzahl(*text);

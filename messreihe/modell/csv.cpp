@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "messreihe/modell/csv.h"
 
+#include "vergleich/modell/zahltext.h"
+
 namespace {
 
 // A cell is quoted only when it holds the separator, a quote or a line break.
@@ -15,13 +17,7 @@ std::string Zelle(const std::string& text, char trenner) {
 }
 
 std::string Sekunden(double wert, CsvFormat format) {
-  std::string s = SekundenText(wert);
-  if (format == CsvFormat::En) {
-    for (char& c : s) {
-      if (c == ',') c = '.';
-    }
-  }
-  return s;
+  return Dezimal(wert, 3, format == CsvFormat::En ? '.' : ',');
 }
 
 }  // namespace

@@ -94,10 +94,7 @@ std::optional<double> Wachstumsexponent(const std::vector<Messpunkt>& punkte, Me
 }
 
 std::string ExponentText(double exponent) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", exponent);
-  std::string s = text;
-  std::replace(s.begin(), s.end(), '.', ',');
+  std::string s = Dezimal(exponent, 1);
   if (s == "-0,0") s = "0,0";
   return s.insert(0, "≈ n^");
 }
@@ -107,38 +104,6 @@ std::string AbbruchGrund(const std::exception& fehler) {
     return "Für die Felder der Messreihe ist nicht genug Speicher frei.";
   }
   return std::string("Die Messreihe ist an einem Fehler gescheitert: ") + fehler.what();
-}
-
-std::string ZahlMitPunkten(uint64_t wert) {
-  const std::string ziffern = std::to_string(wert);
-  std::string s;
-  for (size_t i = 0; i < ziffern.size(); ++i) {
-    if (i > 0 && (ziffern.size() - i) % 3 == 0) s += '.';
-    s += ziffern[i];
-  }
-  return s;
-}
-
-std::string SekundenText(double sekunden) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.3f", sekunden);
-  std::string s = text;
-  std::replace(s.begin(), s.end(), '.', ',');
-  return s;
-}
-
-std::string DauerText(double sekunden) {
-  const auto s = static_cast<long long>(std::llround(std::max(0.0, sekunden)));
-  char text[64];
-  if (s < 60) {
-    std::snprintf(text, sizeof text, "%lld s", s);
-  } else if (s < 3600) {
-    std::snprintf(text, sizeof text, s % 60 ? "%lld min %lld s" : "%lld min", s / 60, s % 60);
-  } else {
-    const long long m = (s + 30) / 60;
-    std::snprintf(text, sizeof text, m % 60 ? "%lld h %lld min" : "%lld h", m / 60, m % 60);
-  }
-  return text;
 }
 
 std::optional<double> Messreihe::Schaetzen(Methode methode, const std::vector<Messpunkt>& punkte,

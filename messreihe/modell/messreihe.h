@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "vergleich/modell/verfahren.h"
+// The number texts the series shows (ZahlMitPunkten, SekundenText, DauerText).
+#include "vergleich/modell/zahltext.h"
 #include "vergleich/modell/zufall.h"
 
 enum class Fuellung { Aufsteigend, Absteigend, Zufaellig };
@@ -30,12 +32,23 @@ void Fuellen(Fuellung fuellung, uint16_t* f, int32_t n, Zufall& z);
 // run at this size before it is measured.
 inline constexpr int32_t kMessreiheEichAnzahl = 10'000;
 
+// What a series measures when the user asks for nothing else: the window's
+// fields, the command line's options and their help start from these.
+struct MessreiheVorgabe {
+  static constexpr int32_t kVon = 10'000;
+  static constexpr int32_t kBis = 320'000;
+  static constexpr double kFaktor = 2;        // from one size to the next
+  static constexpr int32_t kSchritt = 10'000;  // the window's step, where a step is chosen
+  static constexpr int kWiederholungen = 3;
+  static constexpr int kZeitlimit = 60;  // processor seconds a point may take
+};
+
 struct MessreiheAuftrag {
   std::vector<Methode> methoden;  // in this order at every size
   Fuellung fuellung = Fuellung::Zufaellig;
   std::vector<int32_t> anzahlen;  // ascending, 1 .. kMessreiheHoechstAnzahl
-  int wiederholungen = 3;         // timed runs per point; the median counts
-  double zeitlimit = 60;          // processor seconds a point may take; 0: no limit
+  int wiederholungen = MessreiheVorgabe::kWiederholungen;  // timed runs per point; the median counts
+  double zeitlimit = MessreiheVorgabe::kZeitlimit;  // processor seconds a point may take; 0: no limit
   uint64_t saat = 0;              // seeds the random fill once per series
 };
 
@@ -152,8 +165,3 @@ std::optional<double> Wachstumsexponent(const std::vector<Messpunkt>& punkte, Me
 // "≈ n^2,0"
 std::string ExponentText(double exponent);
 
-// Texts for people: "51.199.840.000", "0,123" (seconds with three decimals),
-// "2 min 10 s".
-std::string ZahlMitPunkten(uint64_t wert);
-std::string SekundenText(double sekunden);
-std::string DauerText(double sekunden);

@@ -91,6 +91,9 @@ TEST_F(ProgrammstartTest, ErrorsAreCaughtAtTheHandlersEdgeInGerman) {
       {"thread refused", [] { throw std::system_error(EAGAIN, std::generic_category()); },
        "Das Betriebssystem hat den Befehl abgelehnt: Betriebsmittel vorübergehend nicht "
        "verfügbar."},
+      // The words a file that cannot be saved names too (oberflaeche/systemfehler).
+      {"disk full", [] { throw std::system_error(ENOSPC, std::generic_category()); },
+       "Das Betriebssystem hat den Befehl abgelehnt: kein Platz mehr auf dem Datenträger."},
       {"unknown system error", [] { throw std::system_error(EXDEV, std::generic_category()); },
        QStringLiteral("Das Betriebssystem hat den Befehl abgelehnt: Systemfehler Nr. %1.")
            .arg(EXDEV)},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "tests/lib/hilfen.h"
 #include "lib/fehler.h"
 #include "lib/lifoclss.h"
+#include "lib/strom.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #define VELMORA_TEST_POSIX 1
@@ -412,6 +414,41 @@ TEST_F(VollerDatentraeger, DieAlteDateiBleibtGanz) {
   passend->save(Pfad("vergleich.lifo"));
   EXPECT_TRUE(Lesen(pfad) == Lesen(Pfad("vergleich.lifo")));
   fs::remove(pfad);
+
+  // The same room through the one-call save that other files use: the system's reason comes
+  // back as its number, and the old file stays whole.
+  Schreiben(pfad, alt);
+  EXPECT_EQ(DateiErsetzen(pfad, std::string(200 * 1024, 'x')), ENOSPC);
+  EXPECT_TRUE(Lesen(pfad) == alt) << "the old file was overwritten";
+  EXPECT_EQ(AlleDateien(ort), std::vector<std::string>{"s.lifo"});
+  fs::remove(pfad);
+}
+
+// The one-call save writes the bytes in place of the file, or names the system's reason by its
+// number so that a caller can say it in the user's words.
+TEST_F(Speichern, DateiErsetzenNenntDenGrund) {
+  Schreiben(Pfad("alt.csv"), kAlt);
+  fs::create_directory(Pfad("ordner"));
+  struct Fall {
+    const char* name;
+    std::string pfad;
+    int erwartet;
+  };
+  const Fall faelle[] = {
+      {"a new file", Pfad("neu.csv"), 0},
+      {"an existing file", Pfad("alt.csv"), 0},
+      {"a folder that does not exist", Pfad("fehlt/neu.csv"), ENOENT},
+      {"a folder", Pfad("ordner"), EISDIR},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    EXPECT_EQ(DateiErsetzen(f.pfad, "a;b\r\n"), f.erwartet);
+    if (f.erwartet == 0) {
+      EXPECT_TRUE(Lesen(f.pfad) == Text("a;b\r\n"));
+    }
+  }
+  EXPECT_EQ(AlleDateien(verzeichnis.string()),
+            (std::vector<std::string>{"alt.csv", "neu.csv", "ordner"}));
 }
 
 }  // namespace

@@ -1,16 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vergleich/modell/zahltext.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
+
+std::string ZahlMitPunkten(uint64_t wert) {
+  const std::string ziffern = std::to_string(wert);
+  std::string s;
+  for (size_t i = 0; i < ziffern.size(); ++i) {
+    if (i > 0 && (ziffern.size() - i) % 3 == 0) s += '.';
+    s += ziffern[i];
+  }
+  return s;
+}
 
 std::string ZahlFormatieren(int32_t wert) {
-  const std::string ziffern = std::to_string(wert);
-  // At most two separators: the program formats only 1 .. 20.000.000. Built
-  // by appending pieces, which is also what keeps GCC's -Wrestrict quiet.
-  const size_t n = ziffern.size();
-  if (n <= 4) return ziffern;
-  if (n <= 6) return ziffern.substr(0, n - 3) + "." + ziffern.substr(n - 3);
-  return ziffern.substr(0, n - 6) + "." + ziffern.substr(n - 6, 3) + "." + ziffern.substr(n - 3);
+  // Four digits stand without a separator in the count fields ("5000").
+  if (wert > -10000 && wert < 10000) return std::to_string(wert);
+  if (wert >= 0) return ZahlMitPunkten(static_cast<uint64_t>(wert));
+  // Appended, not "-" + text: that is what keeps GCC's -Wrestrict quiet.
+  std::string text = "-";
+  text += ZahlMitPunkten(static_cast<uint64_t>(-static_cast<int64_t>(wert)));
+  return text;
 }
 
 int32_t ZahlLesen(std::string_view text) {
@@ -20,6 +33,32 @@ int32_t ZahlLesen(std::string_view text) {
   int32_t wert = 0;
   std::from_chars(rest.data(), rest.data() + rest.size(), wert);
   return wert;
+}
+
+std::string Dezimal(double wert, int stellen, char komma) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.*f", stellen, wert);
+  std::string s = text;
+  std::replace(s.begin(), s.end(), '.', komma);
+  return s;
+}
+
+std::string SekundenText(double sekunden) {
+  return Dezimal(sekunden, 3);
+}
+
+std::string DauerText(double sekunden) {
+  const auto s = static_cast<long long>(std::llround(std::max(0.0, sekunden)));
+  char text[64];
+  if (s < 60) {
+    std::snprintf(text, sizeof text, "%lld s", s);
+  } else if (s < 3600) {
+    std::snprintf(text, sizeof text, s % 60 ? "%lld min %lld s" : "%lld min", s / 60, s % 60);
+  } else {
+    const long long m = (s + 30) / 60;
+    std::snprintf(text, sizeof text, m % 60 ? "%lld h %lld min" : "%lld h", m / 60, m % 60);
+  }
+  return text;
 }
 
 namespace {
