@@ -23,12 +23,21 @@ class TAboutBox : public QDialog {
   // browser or mail program; tests put a recorder in its place.
   using Oeffner = std::function<void(const QString& adresse, bool maximiert)>;
   void OeffnerSetzen(Oeffner oeffner) { oeffner_ = std::move(oeffner); }
+
+ protected:
+  void timerEvent(QTimerEvent* ereignis) override;
+
+ private:
+  // Gives the controls their object and accessible names.
+  friend void AboutBoxBenennen(TAboutBox& box);
+
   static void AmDesktopOeffnen(const QString& adresse, bool maximiert);
 
   void ButtonWebseiteClick();
   void ButtonMailClick();
   void BitBtnSchliessenClick();
 
+  // Controls; tests find them by their object names.
   QFrame* Panel1;  // the sunken frame that holds everything but the close button
   QLabel* ProgramIcon;
   QLabel* ProductName;
@@ -39,10 +48,6 @@ class TAboutBox : public QDialog {
   QLabel* Label1;  // the disclaimer
   QPushButton* BitBtnSchliessen;
 
- protected:
-  void timerEvent(QTimerEvent* ereignis) override;
-
- private:
   // Centred on the screen with its frame, every time it is shown.
   void Zentrieren();
   QMargins bekannterRahmen_;

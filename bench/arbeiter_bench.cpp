@@ -5,6 +5,7 @@
 // window's thread. At the end both against their targets.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/gemeinsam/kinder.h"
 #include "vergleich/fenster/main1.h"
 
 namespace {
@@ -39,15 +41,17 @@ void BM_UebergabeImZeitintervall(benchmark::State& state) {
   TForm1 form;
   form.show();
   QApplication::processEvents();
-  form.Initialisieren->trigger();
-  form.BitBtnOk->click();
-  auto& werkbank = form.SortVergleich();
+  Kind<QAction>(form, "Initialisieren")->trigger();
+  Kind<QPushButton>(form, "BitBtnOk")->click();
+  auto& werkbank = form.Werkbank();
   werkbank.AnzahlHoehere = 1;
+  QAction* const hoehere = Kind<QAction>(form, "Hhere");
+  QLineEdit* const quick = Kind<QLineEdit>(form, "EditQuick");
   std::vector<double> aufwand;
   for (auto _ : state) {
-    form.HhereClick();
+    hoehere->trigger();
     const double us = Us(werkbank.Endzeit - werkbank.Startzeit);
-    if (werkbank.Endzeit <= werkbank.Startzeit || form.EditQuick->text() != "00:00:00" ||
+    if (werkbank.Endzeit <= werkbank.Startzeit || quick->text() != "00:00:00" ||
         werkbank.Feld[1] < 1000 || werkbank.Feld[1] > 9999) {
       state.SkipWithError("the run did not time Quick-Sort");
       return;
@@ -110,7 +114,7 @@ void BM_AnzeigeWaehrendKern(benchmark::State& state) {
   form.show();
   QApplication::processEvents();
   form.StatusSetzen(VerfahrenVon(Methode::Bubble).status);
-  form.Beschaeftigt->show();  // as during a run
+  Kind<TBeschaeftigt>(form, "Beschaeftigt")->show();  // as during a run
   for (auto _ : state) {
     bool gelaufen = false;
     const auto beginn = Uhr::now();

@@ -4,6 +4,7 @@
 // an event while a sorting core runs. At the end both against their targets.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "bench/maschinenlast.h"
+#include "tests/gemeinsam/kinder.h"
 #include "vergleich/fenster/main1.h"
 #include "vergleich/fenster/memo.h"
 
@@ -35,9 +37,11 @@ std::unique_ptr<TForm1> GefuelltesFenster(bool aufsteigend) {
   auto form = std::make_unique<TForm1>();
   form->show();
   QApplication::processEvents();
-  form->Initialisieren->trigger();
-  (aufsteigend ? form->RadioButtonAufsteigend : form->RadioButtonZufaellig)->setChecked(true);
-  form->BitBtnOk->click();
+  Kind<QAction>(*form, "Initialisieren")->trigger();
+  (aufsteigend ? Kind<QRadioButton>(*form, "RadioButtonAufsteigend")
+               : Kind<QRadioButton>(*form, "RadioButtonZufaellig"))
+      ->setChecked(true);
+  Kind<QPushButton>(*form, "BitBtnOk")->click();
   return form;
 }
 
@@ -45,17 +49,19 @@ std::unique_ptr<TForm1> GefuelltesFenster(bool aufsteigend) {
 // ends without waiting. Timed up to the memo's finished repaint.
 void BM_ListenseiteImMemo(benchmark::State& state) {
   auto form = GefuelltesFenster(false);
-  form->SortVergleich().AnzahlHoehere = 10000;
+  form->Werkbank().AnzahlHoehere = 10000;
+  QAction* const zeigen = Kind<QAction>(*form, "Zeigen");
+  TMemo* const memo = Kind<TMemo>(*form, "Memo");
   std::vector<double> zeiten;
   for (auto _ : state) {
     QElapsedTimer uhr;
     uhr.start();
-    form->ZeigenClick();
-    form->Memo->viewport()->repaint();
+    zeigen->trigger();
+    memo->viewport()->repaint();
     const double ms = uhr.nsecsElapsed() / 1e6;
     state.SetIterationTime(ms / 1000);
     zeiten.push_back(ms);
-    if (form->Memo->Zeilen() != 200) state.SkipWithError("page does not hold 200 lines");
+    if (memo->Zeilen() != 200) state.SkipWithError("page does not hold 200 lines");
   }
   std::sort(zeiten.begin(), zeiten.end());
   gSeitenMs.push_back(zeiten[zeiten.size() / 2]);
@@ -87,7 +93,11 @@ class Empfaenger : public QObject {
 
 void BM_AntwortWaehrendKern(benchmark::State& state) {
   auto form = GefuelltesFenster(false);
-  form->SortVergleich().AnzahlAlle = 20000;
+  form->Werkbank().AnzahlAlle = 20000;
+  QAction* const alle = Kind<QAction>(*form, "Alle");
+  QLabel* const status = Kind<QLabel>(*form, "StatusText");
+  QLineEdit* const bubble = Kind<QLineEdit>(*form, "EditBubble");
+  QPushButton* const abbruch = Kind<QPushButton>(*form, "BitBtnAbbruch");
   for (auto _ : state) {
     QElapsedTimer uhr;
     uhr.start();
@@ -107,13 +117,13 @@ void BM_AntwortWaehrendKern(benchmark::State& state) {
       // Events are sent only while Bubble-Sort's core runs; the abort asked
       // for at once ends the run after it.
       const bool imKern =
-          form->StatusText->text() == QString::fromUtf8(VerfahrenVon(Methode::Bubble).status) &&
-          form->EditBubble->text().isEmpty();
-      if (imKern && !senden.load()) form->BitBtnAbbruch->click();
+          status->text() == QString::fromUtf8(VerfahrenVon(Methode::Bubble).status) &&
+          bubble->text().isEmpty();
+      if (imKern && !senden.load()) abbruch->click();
       senden.store(imKern);
     });
     takt.start(1);
-    form->AlleClick();
+    alle->trigger();
     takt.stop();
     ende.store(true);
     sender.join();

@@ -216,9 +216,9 @@ void TFormMessreihe::Aufbauen() {
   BitBtnDiagramm = Benannt(new QPushButton(QStringLiteral("&Diagramm speichern …")),
                            "BitBtnDiagramm", QStringLiteral("Diagramm als Bild speichern"));
   connect(BitBtnCsv, &QPushButton::clicked, this,
-          [this] { AbgesichertAusfuehren([this] { CsvSpeichernClick(); }, this); });
+          Abgesichert(this, &TFormMessreihe::CsvSpeichernClick));
   connect(BitBtnDiagramm, &QPushButton::clicked, this,
-          [this] { AbgesichertAusfuehren([this] { DiagrammSpeichernClick(); }, this); });
+          Abgesichert(this, &TFormMessreihe::DiagrammSpeichernClick));
 
   auto* links = new QVBoxLayout;
   links->addWidget(GroupBoxVerfahren);
@@ -494,26 +494,16 @@ void TFormMessreihe::Beendet(bool abgebrochen, const QString& fehler) {
   if (!fehler.isEmpty()) ZeigeMeldung(MeldungsArt::Fehler, QStringLiteral("Fehler"), fehler, this);
   // The rest still to come has no meaning once the series has ended.
   ProgressBarFortschritt->setFormat(QStringLiteral("%p %"));
-  if (abgebrochen) {
-    LabelStatus->setText(QStringLiteral("Abgebrochen nach %1 Messpunkten.").arg(punkte_.size()));
-  } else {
-    ProgressBarFortschritt->setValue(ProgressBarFortschritt->maximum());
-    LabelStatus->setText(QStringLiteral("Die Messreihe ist fertig."));
-  }
+  if (!abgebrochen) ProgressBarFortschritt->setValue(ProgressBarFortschritt->maximum());
+  LabelStatus->setText(Text(EndeText(abgebrochen, punkte_.size())));
   emit ReiheBeendet();
 }
 
 void TFormMessreihe::StandZeigen(const MessreiheStand& stand) {
-  QString format = QStringLiteral("%p %");
-  if (stand.rest) format += QStringLiteral(" – noch etwa ") + Text(DauerText(*stand.rest));
   ProgressBarFortschritt->setValue(
       static_cast<int>(stand.anteil * ProgressBarFortschritt->maximum()));
-  ProgressBarFortschritt->setFormat(format);
-  if (reihe_ && !reihe_->Abgebrochen()) {
-    LabelStatus->setText(QStringLiteral("Messe %1 mit %2 Elementen …")
-                             .arg(QString::fromUtf8(VerfahrensName(stand.methode)),
-                                  Text(ZahlMitPunkten(static_cast<uint64_t>(stand.anzahl)))));
-  }
+  ProgressBarFortschritt->setFormat(QStringLiteral("%p %") + Text(RestText(stand)));
+  if (reihe_ && !reihe_->Abgebrochen()) LabelStatus->setText(Text(StandText(stand)));
 }
 
 void TFormMessreihe::PunktZeigen(const Messpunkt& punkt) {
@@ -528,10 +518,7 @@ void TFormMessreihe::PunktZeigen(const Messpunkt& punkt) {
   zelle(0, QString::fromUtf8(VerfahrensName(punkt.methode)), false);
   zelle(1, Text(ZahlMitPunkten(static_cast<uint64_t>(punkt.anzahl))), true);
   if (punkt.ausgelassen) {
-    zelle(2,
-          QStringLiteral("ausgelassen: geschätzt %1, mehr als das Zeitlimit")
-              .arg(Text(DauerText(punkt.schaetzung))),
-          false);
+    zelle(2, Text(AusgelassenText(punkt)), false);
     TabellePunkte->setSpan(zeile, 2, 1, 4);
   } else {
     zelle(2, Text(SekundenText(punkt.zeit)), true);
@@ -584,19 +571,18 @@ QString TFormMessreihe::DateiWaehlen(const QString& titel, const QString& vorsch
   return dialog.selectedFiles().constFirst();
 }
 
-void TFormMessreihe::CsvSpeichernClick(const QString& vorgabe) {
-  QString datei = vorgabe;
-  CsvFormat format = CsvFormat::De;
-  if (datei.isEmpty()) {
-    int art = 0;
-    datei = DateiWaehlen(
-        QStringLiteral("Als CSV speichern"), QStringLiteral("messreihe.csv"),
-        {{QStringLiteral("CSV für deutsche Tabellenkalkulation (*.csv)"), QStringLiteral("csv")},
-         {QStringLiteral("CSV mit Komma und Dezimalpunkt (*.csv)"), QStringLiteral("csv")}},
-        art);
-    if (datei.isEmpty()) return;
-    if (art == 1) format = CsvFormat::En;
-  }
+void TFormMessreihe::CsvSpeichernClick() {
+  int art = 0;
+  const QString datei = DateiWaehlen(
+      QStringLiteral("Als CSV speichern"), QStringLiteral("messreihe.csv"),
+      {{QStringLiteral("CSV für deutsche Tabellenkalkulation (*.csv)"), QStringLiteral("csv")},
+       {QStringLiteral("CSV mit Komma und Dezimalpunkt (*.csv)"), QStringLiteral("csv")}},
+      art);
+  if (datei.isEmpty()) return;
+  CsvSpeichernAls(datei, art == 1 ? CsvFormat::En : CsvFormat::De);
+}
+
+void TFormMessreihe::CsvSpeichernAls(const QString& datei, CsvFormat format) {
   QString fehler;
   if (!TextSpeichern(CsvText(punkte_, format), datei, fehler)) {
     ZeigeMeldung(MeldungsArt::Fehler, QStringLiteral("Fehler"), fehler, this);
@@ -605,16 +591,18 @@ void TFormMessreihe::CsvSpeichernClick(const QString& vorgabe) {
   LabelStatus->setText(QStringLiteral("Gespeichert: %1").arg(QFileInfo(datei).fileName()));
 }
 
-void TFormMessreihe::DiagrammSpeichernClick(const QString& vorgabe) {
-  QString datei = vorgabe;
-  if (datei.isEmpty()) {
-    int art = 0;
-    datei = DateiWaehlen(QStringLiteral("Diagramm speichern"), QStringLiteral("messreihe.png"),
-                         {{QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("png")},
-                          {QStringLiteral("SVG-Grafik (*.svg)"), QStringLiteral("svg")}},
-                         art);
-    if (datei.isEmpty()) return;
-  }
+void TFormMessreihe::DiagrammSpeichernClick() {
+  int art = 0;
+  const QString datei =
+      DateiWaehlen(QStringLiteral("Diagramm speichern"), QStringLiteral("messreihe.png"),
+                   {{QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("png")},
+                    {QStringLiteral("SVG-Grafik (*.svg)"), QStringLiteral("svg")}},
+                   art);
+  if (datei.isEmpty()) return;
+  DiagrammSpeichernAls(datei);
+}
+
+void TFormMessreihe::DiagrammSpeichernAls(const QString& datei) {
   QString fehler;
   if (!DiagrammSpeichern(punkte_, methoden_, Darstellung(), datei, QSize(1000, 700), fehler)) {
     ZeigeMeldung(MeldungsArt::Fehler, QStringLiteral("Fehler"), fehler, this);

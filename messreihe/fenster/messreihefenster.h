@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "messreihe/modell/csv.h"
 #include "messreihe/modell/messreihe.h"
 #include "oberflaeche/messsperre.h"
 
@@ -46,16 +47,32 @@ class TFormMessreihe : public QWidget {
   // (no threads left). Empty: std::thread.
   using ThreadStarter = std::function<std::thread(std::function<void()>)>;
   void ThreadStarterSetzen(ThreadStarter starter) { threadStarter_ = std::move(starter); }
+  // Whether a series runs: the program's end waits for none.
   bool Laeuft() const { return arbeiter_.joinable(); }
-  const std::vector<Messpunkt>& Punkte() const { return punkte_; }
 
-  // Handlers, public so that tests can drive them like a click.
+  // The two exports into a given file, as the buttons save after their dialog: the points as
+  // CSV, the chart as PNG or SVG by the file's ending. Tests and the screen-reader check save
+  // this way, without the dialog.
+  void CsvSpeichernAls(const QString& datei, CsvFormat format = CsvFormat::De);
+  void DiagrammSpeichernAls(const QString& datei);
+
+ signals:
+  // Emitted on the window's thread when a series has ended, completed or not.
+  void ReiheBeendet();
+
+ protected:
+  void closeEvent(QCloseEvent* ereignis) override;
+
+ private:
+  class Beobachter;
+
+  // Handlers of the buttons; the two exports ask for the file in a dialog.
   void StartenClick();
   void AbbrechenClick();
-  // With an empty name the user picks the file in a dialog.
-  void CsvSpeichernClick(const QString& datei = {});
-  void DiagrammSpeichernClick(const QString& datei = {});
+  void CsvSpeichernClick();
+  void DiagrammSpeichernClick();
 
+  // Controls; tests find them by their object names.
   std::array<QCheckBox*, kAnzahlMethoden> CheckBoxVerfahren{};  // in the order of a run
   QGroupBox* GroupBoxVerfahren;
   QGroupBox* GroupBoxFuellung;
@@ -81,16 +98,6 @@ class TFormMessreihe : public QWidget {
   QTableWidget* TabellePunkte;
   QPushButton* BitBtnCsv;
   QPushButton* BitBtnDiagramm;
-
- signals:
-  // Emitted on the window's thread when a series has ended, completed or not.
-  void ReiheBeendet();
-
- protected:
-  void closeEvent(QCloseEvent* ereignis) override;
-
- private:
-  class Beobachter;
 
   void Aufbauen();
   void EinstellungenLaden();

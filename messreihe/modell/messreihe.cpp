@@ -106,6 +106,25 @@ std::string AbbruchGrund(const std::exception& fehler) {
   return std::string("Die Messreihe ist an einem Fehler gescheitert: ") + fehler.what();
 }
 
+std::string StandText(const MessreiheStand& stand) {
+  return std::string("Messe ") + VerfahrensName(stand.methode) + " mit " +
+         ZahlMitPunkten(static_cast<uint64_t>(stand.anzahl)) + " Elementen …";
+}
+
+std::string RestText(const MessreiheStand& stand) {
+  if (!stand.rest) return {};
+  return " – noch etwa " + DauerText(*stand.rest);
+}
+
+std::string EndeText(bool abgebrochen, size_t punkte) {
+  if (!abgebrochen) return "Die Messreihe ist fertig.";
+  return "Abgebrochen nach " + std::to_string(punkte) + " Messpunkten.";
+}
+
+std::string AusgelassenText(const Messpunkt& punkt) {
+  return "ausgelassen: geschätzt " + DauerText(punkt.schaetzung) + ", mehr als das Zeitlimit";
+}
+
 std::optional<double> Messreihe::Schaetzen(Methode methode, const std::vector<Messpunkt>& punkte,
                                            const std::vector<double>& kosten, int32_t n) {
   if (punkte.empty() || kosten.empty()) return std::nullopt;

@@ -165,3 +165,12 @@ std::optional<double> Wachstumsexponent(const std::vector<Messpunkt>& punkte, Me
 // "≈ n^2,0"
 std::string ExponentText(double exponent);
 
+// What the window says of a series, for people. The point being measured:
+// "Messe Bubble-Sort mit 10.000 Elementen …".
+std::string StandText(const MessreiheStand& stand);
+// What follows the percentage while the rest is known: " – noch etwa 2 min 10 s"; else empty.
+std::string RestText(const MessreiheStand& stand);
+// The end: "Die Messreihe ist fertig." or "Abgebrochen nach 3 Messpunkten.".
+std::string EndeText(bool abgebrochen, size_t punkte);
+// A left-out point's place for its times: "ausgelassen: geschätzt 2 min, mehr als das Zeitlimit".
+std::string AusgelassenText(const Messpunkt& punkt);

@@ -17,6 +17,7 @@
 #include "vergleich/fenster/main1.h"
 #include "oberflaeche/meldung.h"
 #include "app/startoptionen.h"
+#include "tests/gemeinsam/kinder.h"
 
 namespace {
 
@@ -153,16 +154,16 @@ TEST(EinstellungenTest, ComparisonWindowStartsWithItsDefinedValuesEveryTime) {
     TForm1 form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QTest::mouseClick(form.UpDownAlle->PfeilAuf(), Qt::LeftButton);
-    QTest::mouseClick(form.UpDownHoeher->PfeilAuf(), Qt::LeftButton);
-    ASSERT_EQ(form.EditAnzAlle->text(), "75.000");
-    form.RadioButtonAbsteigend->setChecked(true);
+    QTest::mouseClick(Kind<TUpDown>(form, "UpDownAlle")->PfeilAuf(), Qt::LeftButton);
+    QTest::mouseClick(Kind<TUpDown>(form, "UpDownHoeher")->PfeilAuf(), Qt::LeftButton);
+    ASSERT_EQ(Kind<QLineEdit>(form, "EditAnzAlle")->text(), "75.000");
+    Kind<QRadioButton>(form, "RadioButtonAbsteigend")->setChecked(true);
     form.move(40, 30);
   }
   TForm1 neu;
-  EXPECT_EQ(neu.EditAnzAlle->text(), "50.000");
-  EXPECT_EQ(neu.EditAnzHoeher->text(), "1.000.000");
-  EXPECT_TRUE(neu.RadioButtonZufaellig->isChecked());
+  EXPECT_EQ(Kind<QLineEdit>(neu, "EditAnzAlle")->text(), "50.000");
+  EXPECT_EQ(Kind<QLineEdit>(neu, "EditAnzHoeher")->text(), "1.000.000");
+  EXPECT_TRUE(Kind<QRadioButton>(neu, "RadioButtonZufaellig")->isChecked());
   EXPECT_EQ(neu.pos(), QPoint(334, 112));
   EXPECT_TRUE(QDir(ordner.path())
                   .entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name)

@@ -17,8 +17,9 @@
 #include <system_error>
 #include <vector>
 
-#include "oberflaeche/meldung.h"
 #include "app/unitabout.h"
+#include "oberflaeche/meldung.h"
+#include "tests/gemeinsam/kinder.h"
 
 namespace {
 
@@ -30,13 +31,14 @@ struct Anfrage {
 TEST(AboutBoxTest, ShowsProductVersionAndDisclaimer) {
   TAboutBox box;
   EXPECT_EQ(box.windowTitle(), "Info");
-  EXPECT_EQ(box.ProductName->text(), "Velmora");
-  EXPECT_EQ(box.Version->text(), "Version 2.2");
-  EXPECT_EQ(box.Label1->text(), "Keine Garantie auf Fehlerfreiheit Benutzung auf eigenes Risiko");
-  EXPECT_EQ(box.BitBtnSchliessen->text(), "&Schließen");
+  EXPECT_EQ(Kind<QLabel>(box, "ProductName")->text(), "Velmora");
+  EXPECT_EQ(Kind<QLabel>(box, "Version")->text(), "Version 2.2");
+  EXPECT_EQ(Kind<QLabel>(box, "Label1")->text(),
+            "Keine Garantie auf Fehlerfreiheit Benutzung auf eigenes Risiko");
+  EXPECT_EQ(Kind<QPushButton>(box, "BitBtnSchliessen")->text(), "&Schließen");
   EXPECT_EQ(box.size(), QSize(503, 432));
   EXPECT_FALSE(box.isModal());
-  EXPECT_EQ(box.ProgramIcon->pixmap().size(), QSize(200, 147));
+  EXPECT_EQ(Kind<QLabel>(box, "ProgramIcon")->pixmap().size(), QSize(200, 147));
 }
 
 TEST(AboutBoxTest, AddressButtonsAskForMaximizedWebAndMailWindows) {
@@ -46,12 +48,12 @@ TEST(AboutBoxTest, AddressButtonsAskForMaximizedWebAndMailWindows) {
     anfragen.push_back({adresse, maximiert});
   });
   box.show();
-  QTest::mouseClick(box.ButtonWebseite, Qt::LeftButton);
-  QTest::mouseClick(box.ButtonMail, Qt::LeftButton);
+  QTest::mouseClick(Kind<QPushButton>(box, "ButtonWebseite"), Qt::LeftButton);
+  QTest::mouseClick(Kind<QPushButton>(box, "ButtonMail"), Qt::LeftButton);
   ASSERT_EQ(anfragen.size(), 2u);
-  EXPECT_EQ(anfragen[0].adresse, "http://" + box.ButtonWebseite->text());
-  EXPECT_EQ(anfragen[1].adresse, "Mailto:" + box.ButtonMail->text());
-  EXPECT_FALSE(box.ButtonWebseite->text().contains("://"));
+  EXPECT_EQ(anfragen[0].adresse, "http://" + Kind<QPushButton>(box, "ButtonWebseite")->text());
+  EXPECT_EQ(anfragen[1].adresse, "Mailto:" + Kind<QPushButton>(box, "ButtonMail")->text());
+  EXPECT_FALSE(Kind<QPushButton>(box, "ButtonWebseite")->text().contains("://"));
   EXPECT_TRUE(anfragen[0].maximiert);
   EXPECT_TRUE(anfragen[1].maximiert);
   EXPECT_TRUE(box.isVisible());  // the box stays as it was
@@ -67,7 +69,7 @@ TEST(AboutBoxTest, AFailedAddressRequestShowsAGermanBoxAndTheBoxStays) {
   box.OeffnerSetzen(
       [](const QString&, bool) { throw std::system_error(ENOENT, std::generic_category()); });
   box.show();
-  QTest::mouseClick(box.ButtonMail, Qt::LeftButton);
+  QTest::mouseClick(Kind<QPushButton>(box, "ButtonMail"), Qt::LeftButton);
   MeldungsAbfangSetzen({});
   ASSERT_EQ(texte.size(), 1u);
   EXPECT_EQ(texte[0],
@@ -79,7 +81,7 @@ TEST(AboutBoxTest, CloseHidesAndShowingAgainGivesTheSameBox) {
   TAboutBox box;
   box.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-  QTest::mouseClick(box.BitBtnSchliessen, Qt::LeftButton);
+  QTest::mouseClick(Kind<QPushButton>(box, "BitBtnSchliessen"), Qt::LeftButton);
   EXPECT_FALSE(box.isVisible());
   box.show();
   EXPECT_TRUE(box.isVisible());
@@ -91,7 +93,7 @@ TEST(AboutBoxTest, CloseHidesAndShowingAgainGivesTheSameBox) {
 // at the top and light at the bottom, a raised one the other way round.
 TEST(AboutBoxTest, PanelHasALoweredOuterAndARaisedInnerBevel) {
   TAboutBox box;
-  const QImage bild = box.Panel1->grab().toImage();
+  const QImage bild = Kind<QFrame>(box, "Panel1")->grab().toImage();
   const int mitte = bild.width() / 2;
   const int unten = bild.height() - 1;
   auto hell = [&](int x, int y) { return qGray(bild.pixel(x, y)); };

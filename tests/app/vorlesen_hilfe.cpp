@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     const std::string nummer = std::to_string(runde);
     form1->StatusSetzen("Seite " + nummer + " - Weiter oder Abbrechen drücken");
     form2->SortierInfoSetzen(runde % 2 ? "Bubble-Sort" : "Quick-Sort");
-    reihe->CsvSpeichernClick(ordner.filePath(QString::fromStdString("reihe" + nummer + ".csv")));
+    reihe->CsvSpeichernAls(ordner.filePath(QString::fromStdString("reihe" + nummer + ".csv")));
     form2->EigeneWerteDialog->Felder[0]->setText(QString::fromStdString("x" + nummer));
     form2->EigeneWerteDialog->accept();
     std::printf("geaendert %d\n", runde);

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "tests/gemeinsam/kinder.h"
 #include "tests/gemeinsam/zugang_hoeren.h"
 #include "vergleich/fenster/main1.h"
 #include "demo/fenster/main2.h"
@@ -42,7 +43,7 @@ class ZugangTest : public ::testing::Test {
 TEST_F(ZugangTest, ContextMenuOfAReadOnlyEditIsGerman) {
   form1->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form1.get()));
-  QLineEdit* feld = form1->EditAnzAlle;
+  QLineEdit* feld = Kind<QLineEdit>(*form1, "EditAnzAlle");
   ASSERT_TRUE(feld->isReadOnly());
   QContextMenuEvent rechtsklick(QContextMenuEvent::Mouse, QPoint(5, 5),
                                 feld->mapToGlobal(QPoint(5, 5)));
@@ -133,8 +134,10 @@ TEST_F(ZugangTest, ComparisonWindowControlsCarryLayoutNamesAndGermanAccessibleNa
     EXPECT_NE(form1->findChild<QAction*>(QString::fromLatin1(eintrag)), nullptr) << eintrag;
   }
   // The two arrows of a pair say which way they move which count.
-  EXPECT_EQ(Hoerbar(form1->UpDownAlle->PfeilAuf()), "Anzahl für alle Verfahren erhöhen");
-  EXPECT_EQ(Hoerbar(form1->UpDownHoeher->PfeilAb()), "Anzahl für höhere Verfahren verringern");
+  EXPECT_EQ(Hoerbar(Kind<TUpDown>(*form1, "UpDownAlle")->PfeilAuf()),
+            "Anzahl für alle Verfahren erhöhen");
+  EXPECT_EQ(Hoerbar(Kind<TUpDown>(*form1, "UpDownHoeher")->PfeilAb()),
+            "Anzahl für höhere Verfahren verringern");
 }
 
 TEST_F(ZugangTest, DemonstrationWindowAndInfoBoxCarryLayoutNames) {
@@ -158,7 +161,8 @@ TEST_F(ZugangTest, DemonstrationWindowAndInfoBoxCarryLayoutNames) {
                            "ButtonMail", "Label1", "BitBtnSchliessen"}) {
     EXPECT_NE(about->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
   }
-  EXPECT_EQ(Hoerbar(about->ButtonWebseite), "Webseite " + about->ButtonWebseite->text());
+  EXPECT_EQ(Hoerbar(Kind<QPushButton>(*about, "ButtonWebseite")),
+            "Webseite " + Kind<QPushButton>(*about, "ButtonWebseite")->text());
 }
 
 // Whatever is added later: no edit field or button of the program's windows
@@ -180,11 +184,12 @@ TEST_F(ZugangTest, EveryEditAndButtonHasAnAccessibleName) {
 
 TEST_F(ZugangTest, TimeFieldDescribesTheExactSeconds) {
   form1->ErgebnisSetzen(Methode::Heap, "00:00:01", "1,234 s");
-  EXPECT_EQ(Hoerbar(form1->EditHeap, QAccessible::Description), "1,234 Sekunden");
-  EXPECT_EQ(Hoerbar(form1->EditHeap, QAccessible::Value), "00:00:01");
+  EXPECT_EQ(Hoerbar(Kind<QLineEdit>(*form1, "EditHeap"), QAccessible::Description),
+            "1,234 Sekunden");
+  EXPECT_EQ(Hoerbar(Kind<QLineEdit>(*form1, "EditHeap"), QAccessible::Value), "00:00:01");
   // A new run empties the fields, and with them what a listener hears.
   form1->ErgebnisSetzen(Methode::Heap, "", "");
-  EXPECT_EQ(Hoerbar(form1->EditHeap, QAccessible::Description), "");
+  EXPECT_EQ(Hoerbar(Kind<QLineEdit>(*form1, "EditHeap"), QAccessible::Description), "");
 }
 
 }  // namespace

@@ -21,7 +21,6 @@
 #include "oberflaeche/meldung.h"
 #include "oberflaeche/schrift.h"
 #include "vergleich/fenster/main1_namen.h"
-#include "vergleich/modell/zahltext.h"
 
 namespace {
 
@@ -41,8 +40,6 @@ QString Name(Methode methode, int zeile = 0) {
   return zeile == 1 ? name.section(u' ', 0, 1) : name.section(u' ', 2);
 }
 
-const QString kNichtInitialisiert =
-    QStringLiteral("Es muss zunächst das Feld (neu) initialisiert werden");
 const QString kMessreiheLaeuft =
     QStringLiteral("Eine Messreihe läuft; Vergleiche sind erst nach ihrem Ende möglich.");
 
@@ -200,23 +197,20 @@ void TForm1::Aufbauen() {
 }
 
 void TForm1::FormCreate() {
-  EditAnzAlle->setText(QString::fromStdString(ZahlFormatieren(50000)));
-  EditAnzHoeher->setText(QString::fromStdString(ZahlFormatieren(1000000)));
+  // The workbench reads its start counts from these fields.
+  EditAnzAlle->setText(QString::fromStdString(tsortVergleich::StartText(Anzahlart::Alle)));
+  EditAnzHoeher->setText(QString::fromStdString(tsortVergleich::StartText(Anzahlart::Hoehere)));
   UpDownAlle->Max = 3000;
   UpDownAlle->Min = 500;
   UpDownAlle->Increment = 250;
-  LabelAnzAlle2->setText(QStringLiteral("(%1 - %2)")
-                             .arg(QString::fromStdString(ZahlFormatieren(50000)),
-                                  QString::fromStdString(ZahlFormatieren(300000))));
+  LabelAnzAlle2->setText(QString::fromStdString(tsortVergleich::BereichText(Anzahlart::Alle)));
   LabelAnzAlle2->adjustSize();
   UpDownAlle->Position = 500;
   UpDownHoeher->Max = 20000;
   UpDownHoeher->Min = 1000;
   UpDownHoeher->Increment = 1000;
   UpDownHoeher->Position = 1000;
-  LabelAnzHoeher2->setText(QStringLiteral("(%1 - %2)")
-                               .arg(QString::fromStdString(ZahlFormatieren(1000000)),
-                                    QString::fromStdString(ZahlFormatieren(20000000))));
+  LabelAnzHoeher2->setText(QString::fromStdString(tsortVergleich::BereichText(Anzahlart::Hoehere)));
   LabelAnzHoeher2->adjustSize();
 
   sortDemo_ = std::make_unique<tsortdemo>();
@@ -243,33 +237,21 @@ void TForm1::MenueFreigeben(bool an) {
   UpDownHoeher->setEnabled(an);
 }
 
-void TForm1::UpDownSchritt(TUpDown::Pfeil pfeil, QLineEdit* feld, int32_t schritt, int32_t unten,
-                           int32_t oben, int32_t& anzahl) {
-  int32_t c = ZahlLesen(feld->text().toStdString());
-  const int32_t vorher = c;
-  if (pfeil == TUpDown::Pfeil::Auf) {
-    if (c < oben) c += schritt;
-  } else if (c > unten) {
-    c -= schritt;
-  }
-  // The count is stored before events are processed: a queued second click
-  // runs inside them and must find, and leave, field and count in agreement.
-  anzahl = c;
-  if (c != vorher) {
-    feld->setText(QString::fromStdString(ZahlFormatieren(c)));
-    sortVergleich_->Zustand = 3;
+void TForm1::UpDownSchritt(TUpDown::Pfeil pfeil, QLineEdit* feld, Anzahlart art) {
+  // The model has the new count before events are processed: a queued second
+  // click runs inside them and must find, and leave, field and count in agreement.
+  if (sortVergleich_->AnzahlSchritt(art, pfeil == TUpDown::Pfeil::Auf)) {
+    feld->setText(QString::fromStdString(sortVergleich_->AnzahlText(art)));
     EreignisseVerarbeiten();
   }
 }
 
 void TForm1::UpDownAlleClick(TUpDown::Pfeil pfeil) {
-  UpDownSchritt(pfeil, EditAnzAlle, UpDownAlle->Increment * 100, 50000, 300000,
-                sortVergleich_->AnzahlAlle);
+  UpDownSchritt(pfeil, EditAnzAlle, Anzahlart::Alle);
 }
 
 void TForm1::UpDownHoeherClick(TUpDown::Pfeil pfeil) {
-  UpDownSchritt(pfeil, EditAnzHoeher, UpDownHoeher->Increment * 1000, 1000000, 20000000,
-                sortVergleich_->AnzahlHoehere);
+  UpDownSchritt(pfeil, EditAnzHoeher, Anzahlart::Hoehere);
 }
 
 void TForm1::InitialisierenClick() {
@@ -307,9 +289,9 @@ void TForm1::BitBtnOkClick() {
 }
 
 void TForm1::VergleichDurchfuehren(bool alle) {
-  if (sortVergleich_->Zustand == 3) {
-    ZeigeMeldung(MeldungsArt::Information, QStringLiteral("Informationen"), kNichtInitialisiert,
-                 this);
+  if (!sortVergleich_->Gefuellt()) {
+    ZeigeMeldung(MeldungsArt::Information, QStringLiteral("Informationen"),
+                 QString::fromUtf8(tsortVergleich::kFuellungFehlt), this);
     return;
   }
   // The entries are disabled while a series runs; a direct call is refused too.
@@ -337,13 +319,12 @@ void TForm1::VergleichDurchfuehren(bool alle) {
     throw;
   }
   freigeben();
-  sortVergleich_->Zustand = 0;
 }
 
 void TForm1::ZeigenClick() {
-  if (sortVergleich_->Zustand == 3) {
-    ZeigeMeldung(MeldungsArt::Information, QStringLiteral("Informationen"), kNichtInitialisiert,
-                 this);
+  if (!sortVergleich_->Gefuellt()) {
+    ZeigeMeldung(MeldungsArt::Information, QStringLiteral("Informationen"),
+                 QString::fromUtf8(tsortVergleich::kFuellungFehlt), this);
     return;
   }
   beschaeftigt_ = true;
@@ -382,11 +363,11 @@ void TForm1::BeendenClick() {
 }
 
 void TForm1::BitBtnWeiterClick() {
-  sortVergleich_->Weiter = true;
+  sortVergleich_->WeiterAnfordern();
 }
 
 void TForm1::BitBtnAbbruchClick() {
-  sortVergleich_->Abbruch = true;
+  sortVergleich_->AbbruchAnfordern();
 }
 
 void TForm1::closeEvent(QCloseEvent* ereignis) {

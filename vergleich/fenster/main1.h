@@ -47,13 +47,38 @@ class TForm1 : public QMainWindow, public VergleichFenster {
   // Shared with the series, so that only one measurement runs at a time.
   Messsperre& Sperre() { return sperre_; }
 
-  tsortVergleich& SortVergleich() { return *sortVergleich_; }  // the comparison workbench
-  tsortdemo& SortDemo() { return *sortDemo_; }                 // the demonstration model
+  tsortdemo& SortDemo() { return *sortDemo_; }  // the demonstration model
+  // The comparison workbench, for tests and benchmarks: counts below what
+  // the arrows allow keep a run short, and the data show what a run did.
+  tsortVergleich& Werkbank() { return *sortVergleich_; }
 
+  // VergleichFenster
   void MenueFreigeben(bool an) override;
+  std::string AnzahlAlleText() const override;
+  std::string AnzahlHoehereText() const override;
+  void ErgebnisSetzen(Methode methode, const std::string& text,
+                      const std::string& hinweis) override;
+  void StatusSetzen(const std::string& text) override;
+  void MemoLeeren() override;
+  void MemoZeileHinzufuegen(const std::string& zeile) override;
+  int MemoZeilen() const override;
+  void WeiterFreigeben(bool an) override;
+  void AbbruchFreigeben(bool an) override;
+  void EreignisseVerarbeiten() override;
+  void WartenBis(const std::function<bool()>& bedingung) override;
+  void KernAusfuehren(const std::function<void()>& kern) override;
+
+ protected:
+  void closeEvent(QCloseEvent* ereignis) override;
+  void keyPressEvent(QKeyEvent* ereignis) override;
+
+ private:
+  // Gives the controls their object and accessible names.
+  friend void Form1Benennen(TForm1& form);
+
   void VergleichDurchfuehren(bool alle);
 
-  // Handlers, public so that tests can drive them like a click.
+  // Handlers of the menu entries, buttons and arrows.
   void InitialisierenClick();
   void AlleClick() { VergleichDurchfuehren(true); }
   void HhereClick() { VergleichDurchfuehren(false); }  // "&Höhere Verfahren"
@@ -68,7 +93,7 @@ class TForm1 : public QMainWindow, public VergleichFenster {
   void UpDownAlleClick(TUpDown::Pfeil pfeil);
   void UpDownHoeherClick(TUpDown::Pfeil pfeil);
 
-  // Controls, named as the user sees them.
+  // Controls, named as the user sees them; tests find them by these names.
   QLabel* LabelEinfach;
   QLabel* LabelBubble;
   QLabel* LabelShaker;
@@ -124,32 +149,11 @@ class TForm1 : public QMainWindow, public VergleichFenster {
   QAction* Demonstration;
   QAction* Beenden;
 
-  // VergleichFenster
-  std::string AnzahlAlleText() const override;
-  std::string AnzahlHoehereText() const override;
-  void ErgebnisSetzen(Methode methode, const std::string& text,
-                      const std::string& hinweis) override;
-  void StatusSetzen(const std::string& text) override;
-  void MemoLeeren() override;
-  void MemoZeileHinzufuegen(const std::string& zeile) override;
-  int MemoZeilen() const override;
-  void WeiterFreigeben(bool an) override;
-  void AbbruchFreigeben(bool an) override;
-  void EreignisseVerarbeiten() override;
-  void WartenBis(const std::function<bool()>& bedingung) override;
-  void KernAusfuehren(const std::function<void()>& kern) override;
-
- protected:
-  void closeEvent(QCloseEvent* ereignis) override;
-  void keyPressEvent(QKeyEvent* ereignis) override;
-
- private:
   void FormCreate();
   void Aufbauen();
   void PanelVerbergen();
   void SperreGeaendert(Messsperre::Halter halter);
-  void UpDownSchritt(TUpDown::Pfeil pfeil, QLineEdit* feld, int32_t schritt, int32_t unten,
-                     int32_t oben, int32_t& anzahl);
+  void UpDownSchritt(TUpDown::Pfeil pfeil, QLineEdit* feld, Anzahlart art);
 
   std::unique_ptr<tsortdemo> sortDemo_;
   std::unique_ptr<tsortVergleich> sortVergleich_;

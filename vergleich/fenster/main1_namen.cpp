@@ -38,8 +38,11 @@ void Form1Benennen(TForm1& f) {
   Benennen(f.menuBar(), "MainMenu1", QStringLiteral("Menüleiste Sortiervergleich"));
   Benennen(f.Initialisieren, "Initialisieren");
   Benennen(f.VergleichMenu, "Vergleich", QStringLiteral("Vergleich"));
+  // The menu's entry in the menu bar, beside the menu of the same name.
+  Benennen(f.Vergleich, "Vergleich");
   Benennen(f.Alle, "Alle");
   Benennen(f.Hhere, "Hhere");
+  Benennen(f.MessreiheOeffnen, "MessreiheOeffnen");
   Benennen(f.Zeigen, "Zeigen");
   Benennen(f.Info, "Info");
   Benennen(f.Demonstration, "Demonstration");

@@ -72,4 +72,5 @@ void tsortVergleich::Vergleichen(bool alle) {
 
   fenster_.StatusSetzen("");
   Abbruch = false;
+  Zustand = 0;  // the last method left the array sorted
 }

@@ -34,6 +34,54 @@ tsortVergleich::tsortVergleich(VergleichFenster& fenster)
 
 namespace {
 
+struct Bereich {
+  int32_t unten;
+  int32_t oben;
+  int32_t schritt;
+};
+
+constexpr Bereich BereichVon(Anzahlart art) {
+  return art == Anzahlart::Alle ? Bereich{50'000, 300'000, 25'000}
+                                : Bereich{1'000'000, 20'000'000, 1'000'000};
+}
+
+}  // namespace
+
+std::string tsortVergleich::StartText(Anzahlart art) {
+  return ZahlFormatieren(BereichVon(art).unten);
+}
+
+std::string tsortVergleich::BereichText(Anzahlart art) {
+  // Built by appending, which keeps GCC's -Wrestrict quiet.
+  const Bereich b = BereichVon(art);
+  std::string text = "(";
+  text += ZahlFormatieren(b.unten);
+  text += " - ";
+  text += ZahlFormatieren(b.oben);
+  text += ')';
+  return text;
+}
+
+bool tsortVergleich::AnzahlSchritt(Anzahlart art, bool auf) {
+  const Bereich b = BereichVon(art);
+  int32_t& anzahl = art == Anzahlart::Alle ? AnzahlAlle : AnzahlHoehere;
+  const int32_t vorher = anzahl;
+  if (auf) {
+    if (anzahl < b.oben) anzahl += b.schritt;
+  } else if (anzahl > b.unten) {
+    anzahl -= b.schritt;
+  }
+  if (anzahl == vorher) return false;
+  Zustand = 3;
+  return true;
+}
+
+std::string tsortVergleich::AnzahlText(Anzahlart art) const {
+  return ZahlFormatieren(AnzahlVon(art));
+}
+
+namespace {
+
 // Feld[1..n] in runs of n / 9000 equal values, from erster one step per run
 // towards letzter; letzter fills the rest. Fewer than 9000 elements give a
 // run length of 0, which the run counter never reaches: all stay erster.

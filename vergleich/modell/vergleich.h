@@ -37,11 +37,26 @@ class VergleichFenster {
   virtual void KernAusfuehren(const std::function<void()>& kern) = 0;
 };
 
+// The two counts the user sets with the window's arrows: the elements of a
+// run of all methods, and those of a run of the higher ones only (and of the
+// fills and the listing).
+enum class Anzahlart { Alle, Hoehere };
+
 // tsortVergleich: the comparison workbench: the array, its fills, the timed
 // run of the methods and the listing, reaching its window through VergleichFenster.
 class tsortVergleich {
  public:
   static constexpr int32_t kFeldGroesse = 20'000'001;  // indices 0 .. 20.000.000
+
+  // What the window says when a run or the listing is asked for before a fill.
+  static constexpr const char* kFuellungFehlt =
+      "Es muss zunächst das Feld (neu) initialisiert werden";
+
+  // A count's text before the workbench exists, the window's start value:
+  // its range's lower end, "50.000".
+  static std::string StartText(Anzahlart art);
+  // A count's range as the window states it: "(50.000 - 300.000)".
+  static std::string BereichText(Anzahlart art);
 
   // Reads the start counts from the window. Throws std::bad_alloc when the
   // two arrays cannot be obtained.
@@ -58,8 +73,26 @@ class tsortVergleich {
     b = h;
   }
 
+  // One arrow click on a count: a step up or down, 25.000 for all methods and
+  // 1.000.000 for the higher ones, never past its range. A changed count asks
+  // for a new fill. Returns whether the count changed.
+  bool AnzahlSchritt(Anzahlart art, bool auf);
+  int32_t AnzahlVon(Anzahlart art) const {
+    return art == Anzahlart::Alle ? AnzahlAlle : AnzahlHoehere;
+  }
+  // The count as the window shows it: "75.000".
+  std::string AnzahlText(Anzahlart art) const;
+  // Whether the array holds a fill of the current count: a run and the
+  // listing need one.
+  bool Gefuellt() const { return Zustand != 3; }
+
+  // Runs the methods on the fill, each on the same input; afterwards the
+  // array holds the last method's sorted result.
   void Vergleichen(bool alle);
   void FeldAuflisten();
+  // The user's answers while the listing waits on a page, or a run goes on.
+  void WeiterAnfordern() { Weiter = true; }
+  void AbbruchAnfordern() { Abbruch = true; }
 
   // The save and the restore of a run: all 20.000.001 elements, Feld[0] included.
   void Sichern();

@@ -43,11 +43,25 @@
 #include <sys/stat.h>
 #endif
 
-#include "vergleich/fenster/main1.h"
-#include "oberflaeche/meldung.h"
 #include "messreihe/fenster/messreihefenster.h"
+#include "oberflaeche/meldung.h"
+#include "tests/gemeinsam/kinder.h"
+#include "vergleich/fenster/main1.h"
 
 namespace {
+
+// The check box of each method, in the order of a run.
+std::vector<QCheckBox*> Boxen(const QWidget& fenster) {
+  std::vector<QCheckBox*> boxen;
+  for (const Verfahren& v : AlleVerfahren()) {
+    boxen.push_back(Kind<QCheckBox>(fenster, (std::string("CheckBox") + v.kurz).c_str()));
+  }
+  return boxen;
+}
+
+QChart* Diagramm(const QWidget& fenster) {
+  return Kind<QChartView>(fenster, "DiagrammAnsicht")->chart();
+}
 
 // Made-up times, and a gate that holds each run until the test opens it.
 class GesteuertesMesswerk : public Messwerk {
@@ -108,15 +122,18 @@ class MessreiheFensterTest : public ::testing::Test {
 
   // Bubble- and Quick-Sort at 200, 400 and 800, one timed run each.
   void KleineReihe() {
-    for (QCheckBox* box : fenster->CheckBoxVerfahren) box->setChecked(false);
-    fenster->CheckBoxVerfahren[static_cast<size_t>(Methode::Bubble)]->setChecked(true);
-    fenster->CheckBoxVerfahren[static_cast<size_t>(Methode::Quick)]->setChecked(true);
-    fenster->SpinBoxVon->setValue(200);
-    fenster->SpinBoxBis->setValue(800);
-    fenster->SpinBoxWiederholungen->setValue(1);
+    const std::vector<QCheckBox*> boxen = Boxen(*fenster);
+    for (QCheckBox* box : boxen) box->setChecked(false);
+    boxen[static_cast<size_t>(Methode::Bubble)]->setChecked(true);
+    boxen[static_cast<size_t>(Methode::Quick)]->setChecked(true);
+    Kind<QSpinBox>(*fenster, "SpinBoxVon")->setValue(200);
+    Kind<QSpinBox>(*fenster, "SpinBoxBis")->setValue(800);
+    Kind<QSpinBox>(*fenster, "SpinBoxWiederholungen")->setValue(1);
   }
 
-  void Starten() { QTest::mouseClick(fenster->BitBtnStarten, Qt::LeftButton); }
+  void Starten() {
+    QTest::mouseClick(Kind<QPushButton>(*fenster, "BitBtnStarten"), Qt::LeftButton);
+  }
 
   // The small series measured to its end, with made-up times.
   void FertigeReihe() {
@@ -129,7 +146,7 @@ class MessreiheFensterTest : public ::testing::Test {
   }
 
   int Punkte(const QString& methode) const {
-    for (QAbstractSeries* s : fenster->Diagramm->series()) {
+    for (QAbstractSeries* s : Diagramm(*fenster)->series()) {
       if (s->name().startsWith(methode)) return static_cast<QLineSeries*>(s)->count();
     }
     return -1;
@@ -149,29 +166,33 @@ TEST_F(MessreiheFensterTest, ASeriesWithTheRealCoresFillsTableAndChart) {
   EXPECT_TRUE(fenster->Laeuft() || beendet.count() == 1);
   ASSERT_TRUE(beendet.count() == 1 || beendet.wait(30000));
 
-  ASSERT_EQ(fenster->TabellePunkte->rowCount(), 6);
-  EXPECT_EQ(fenster->TabellePunkte->item(0, 0)->text(), "Bubble-Sort");
-  EXPECT_EQ(fenster->TabellePunkte->item(0, 1)->text(), "200");
-  EXPECT_EQ(fenster->TabellePunkte->item(5, 0)->text(), "Quick-Sort");
-  EXPECT_EQ(fenster->TabellePunkte->item(5, 1)->text(), "800");
+  ASSERT_EQ(Kind<QTableWidget>(*fenster, "TabellePunkte")->rowCount(), 6);
+  EXPECT_EQ(Kind<QTableWidget>(*fenster, "TabellePunkte")->item(0, 0)->text(), "Bubble-Sort");
+  EXPECT_EQ(Kind<QTableWidget>(*fenster, "TabellePunkte")->item(0, 1)->text(), "200");
+  EXPECT_EQ(Kind<QTableWidget>(*fenster, "TabellePunkte")->item(5, 0)->text(), "Quick-Sort");
+  EXPECT_EQ(Kind<QTableWidget>(*fenster, "TabellePunkte")->item(5, 1)->text(), "800");
   // Random input of 200: Bubble-Sort compares at most 199 * 200 / 2 times.
-  const qlonglong vergleiche =
-      fenster->TabellePunkte->item(0, 4)->text().remove(QLatin1Char('.')).toLongLong();
+  const qlonglong vergleiche = Kind<QTableWidget>(*fenster, "TabellePunkte")
+                                   ->item(0, 4)
+                                   ->text()
+                                   .remove(QLatin1Char('.'))
+                                   .toLongLong();
   EXPECT_GT(vergleiche, 199);
   EXPECT_LE(vergleiche, 19900);
   EXPECT_EQ(Punkte(QStringLiteral("Bubble-Sort")), 3);
   EXPECT_EQ(Punkte(QStringLiteral("Quick-Sort")), 3);
-  EXPECT_EQ(fenster->Diagramm->series().size(), 2);
+  EXPECT_EQ(Diagramm(*fenster)->series().size(), 2);
   // The exponent stands beside the method in the legend, for comparisons too.
-  fenster->ComboBoxDarstellung->setCurrentIndex(1);
+  Kind<QComboBox>(*fenster, "ComboBoxDarstellung")->setCurrentIndex(1);
   bool mitExponent = false;
-  for (QAbstractSeries* s : fenster->Diagramm->series()) {
+  for (QAbstractSeries* s : Diagramm(*fenster)->series()) {
     if (s->name().startsWith(QStringLiteral("Bubble-Sort  ≈ n^"))) mitExponent = true;
   }
   EXPECT_TRUE(mitExponent);
-  EXPECT_EQ(fenster->ProgressBarFortschritt->value(), fenster->ProgressBarFortschritt->maximum());
-  EXPECT_TRUE(fenster->BitBtnStarten->isEnabled());
-  EXPECT_FALSE(fenster->BitBtnAbbrechen->isEnabled());
+  EXPECT_EQ(Kind<QProgressBar>(*fenster, "ProgressBarFortschritt")->value(),
+            Kind<QProgressBar>(*fenster, "ProgressBarFortschritt")->maximum());
+  EXPECT_TRUE(Kind<QPushButton>(*fenster, "BitBtnStarten")->isEnabled());
+  EXPECT_FALSE(Kind<QPushButton>(*fenster, "BitBtnAbbrechen")->isEnabled());
   EXPECT_EQ(sperre.Belegt(), Messsperre::Halter::Keiner);
   EXPECT_TRUE(meldungen.isEmpty());
 }
@@ -182,28 +203,29 @@ TEST_F(MessreiheFensterTest, PointsAppearOneByOneAndAnAbortKeepsThem) {
   QSignalSpy beendet(fenster.get(), &TFormMessreihe::ReiheBeendet);
   Starten();
   ASSERT_TRUE(fenster->Laeuft());
-  EXPECT_FALSE(fenster->BitBtnStarten->isEnabled());
-  EXPECT_TRUE(fenster->BitBtnAbbrechen->isEnabled());
-  EXPECT_FALSE(fenster->GroupBoxVerfahren->isEnabled());
+  EXPECT_FALSE(Kind<QPushButton>(*fenster, "BitBtnStarten")->isEnabled());
+  EXPECT_TRUE(Kind<QPushButton>(*fenster, "BitBtnAbbrechen")->isEnabled());
+  EXPECT_FALSE(Kind<QGroupBox>(*fenster, "GroupBoxVerfahren")->isEnabled());
   EXPECT_EQ(sperre.Belegt(), Messsperre::Halter::Messreihe);
 
   // One timed and one counting run make a point; the window stays live meanwhile.
   werk.Freigeben(2);
-  QTRY_COMPARE_WITH_TIMEOUT(fenster->TabellePunkte->rowCount(), 1, 10000);
+  QTRY_COMPARE_WITH_TIMEOUT(Kind<QTableWidget>(*fenster, "TabellePunkte")->rowCount(), 1, 10000);
   EXPECT_EQ(Punkte(QStringLiteral("Bubble-Sort")), 1);
-  EXPECT_EQ(fenster->TabellePunkte->item(0, 4)->text(), "600");
-  QTRY_VERIFY_WITH_TIMEOUT(fenster->LabelStatus->text().contains("Quick-Sort"), 10000);
+  EXPECT_EQ(Kind<QTableWidget>(*fenster, "TabellePunkte")->item(0, 4)->text(), "600");
+  QTRY_VERIFY_WITH_TIMEOUT(Kind<QLabel>(*fenster, "LabelStatus")->text().contains("Quick-Sort"),
+                           10000);
 
-  QTest::mouseClick(fenster->BitBtnAbbrechen, Qt::LeftButton);
-  EXPECT_FALSE(fenster->BitBtnAbbrechen->isEnabled());
+  QTest::mouseClick(Kind<QPushButton>(*fenster, "BitBtnAbbrechen"), Qt::LeftButton);
+  EXPECT_FALSE(Kind<QPushButton>(*fenster, "BitBtnAbbrechen")->isEnabled());
   werk.Freigeben(1);  // the run in progress ends, then the series stops
   ASSERT_TRUE(beendet.wait(10000));
   EXPECT_FALSE(fenster->Laeuft());
   EXPECT_EQ(werk.laeufe.load(), 3);
-  EXPECT_EQ(fenster->TabellePunkte->rowCount(), 1);
-  EXPECT_TRUE(fenster->LabelStatus->text().startsWith("Abgebrochen"));
-  EXPECT_TRUE(fenster->BitBtnStarten->isEnabled());
-  EXPECT_TRUE(fenster->BitBtnCsv->isEnabled());
+  EXPECT_EQ(Kind<QTableWidget>(*fenster, "TabellePunkte")->rowCount(), 1);
+  EXPECT_TRUE(Kind<QLabel>(*fenster, "LabelStatus")->text().startsWith("Abgebrochen"));
+  EXPECT_TRUE(Kind<QPushButton>(*fenster, "BitBtnStarten")->isEnabled());
+  EXPECT_TRUE(Kind<QPushButton>(*fenster, "BitBtnCsv")->isEnabled());
   EXPECT_EQ(sperre.Belegt(), Messsperre::Halter::Keiner);
 }
 
@@ -214,15 +236,16 @@ TEST_F(MessreiheFensterTest, TheEstimatedRestGoesWhenTheSeriesEnds) {
   QSignalSpy beendet(fenster.get(), &TFormMessreihe::ReiheBeendet);
   Starten();
   werk.Freigeben(4);  // a point of each method: now the rest can be estimated
-  QTRY_VERIFY_WITH_TIMEOUT(fenster->LabelStatus->text().contains("400"), 10000);
-  EXPECT_TRUE(fenster->ProgressBarFortschritt->format().contains("noch etwa"))
-      << fenster->ProgressBarFortschritt->format().toStdString();
-  QTest::mouseClick(fenster->BitBtnAbbrechen, Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(Kind<QLabel>(*fenster, "LabelStatus")->text().contains("400"), 10000);
+  EXPECT_TRUE(
+      Kind<QProgressBar>(*fenster, "ProgressBarFortschritt")->format().contains("noch etwa"))
+      << Kind<QProgressBar>(*fenster, "ProgressBarFortschritt")->format().toStdString();
+  QTest::mouseClick(Kind<QPushButton>(*fenster, "BitBtnAbbrechen"), Qt::LeftButton);
   werk.Freigeben(1);
   ASSERT_TRUE(beendet.wait(10000));
-  EXPECT_FALSE(fenster->ProgressBarFortschritt->format().contains("noch"))
-      << fenster->ProgressBarFortschritt->format().toStdString();
-  EXPECT_FALSE(fenster->ProgressBarFortschritt->text().contains("noch"));
+  EXPECT_FALSE(Kind<QProgressBar>(*fenster, "ProgressBarFortschritt")->format().contains("noch"))
+      << Kind<QProgressBar>(*fenster, "ProgressBarFortschritt")->format().toStdString();
+  EXPECT_FALSE(Kind<QProgressBar>(*fenster, "ProgressBarFortschritt")->text().contains("noch"));
 }
 
 TEST_F(MessreiheFensterTest, ClosingTheWindowStopsItsSeries) {
@@ -235,7 +258,7 @@ TEST_F(MessreiheFensterTest, ClosingTheWindowStopsItsSeries) {
   werk.Freigeben(-1);  // a run already begun ends, and nothing after it
   ASSERT_TRUE(beendet.wait(10000));
   EXPECT_LE(werk.laeufe.load(), 1);
-  EXPECT_TRUE(fenster->TabellePunkte->rowCount() == 0);
+  EXPECT_TRUE(Kind<QTableWidget>(*fenster, "TabellePunkte")->rowCount() == 0);
   EXPECT_EQ(sperre.Belegt(), Messsperre::Halter::Keiner);
 }
 
@@ -252,7 +275,7 @@ TEST_F(MessreiheFensterTest, AnErrorOnTheWorkerIsShownAndTheWindowGoesOn) {
   ASSERT_EQ(meldungen.size(), 1);
   EXPECT_EQ(meldungen[0], "Für die Felder der Messreihe ist nicht genug Speicher frei.");
   EXPECT_FALSE(fenster->Laeuft());
-  EXPECT_TRUE(fenster->BitBtnStarten->isEnabled());
+  EXPECT_TRUE(Kind<QPushButton>(*fenster, "BitBtnStarten")->isEnabled());
   EXPECT_EQ(sperre.Belegt(), Messsperre::Halter::Keiner);
 }
 
@@ -260,14 +283,14 @@ TEST_F(MessreiheFensterTest, BothExportsWriteFilesThatLoad) {
   fenster->MesswerkSetzen(&werk);
   werk.Freigeben(-1);
   KleineReihe();
-  EXPECT_FALSE(fenster->BitBtnCsv->isEnabled());  // nothing measured yet
+  EXPECT_FALSE(Kind<QPushButton>(*fenster, "BitBtnCsv")->isEnabled());  // nothing measured yet
   QSignalSpy beendet(fenster.get(), &TFormMessreihe::ReiheBeendet);
   Starten();
   ASSERT_TRUE(beendet.count() == 1 || beendet.wait(10000));
 
   QTemporaryDir ordner;
   const QString csv = ordner.filePath(QStringLiteral("reihe.csv"));
-  fenster->CsvSpeichernClick(csv);
+  fenster->CsvSpeichernAls(csv);
   QFile datei(csv);
   ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
   const QList<QByteArray> zeilen = datei.readAll().split('\n');
@@ -278,21 +301,21 @@ TEST_F(MessreiheFensterTest, BothExportsWriteFilesThatLoad) {
   EXPECT_EQ(zeilen[1], "Bubble-Sort;200;zuf\xC3\xA4llig;0,000;0,000;600;400\r");
 
   const QString png = ordner.filePath(QStringLiteral("reihe.png"));
-  fenster->DiagrammSpeichernClick(png);
+  fenster->DiagrammSpeichernAls(png);
   QImage bild;
   ASSERT_TRUE(bild.load(png));
   EXPECT_EQ(bild.size(), QSize(1000, 700));
 
   const QString svg = ordner.filePath(QStringLiteral("reihe.svg"));
-  fenster->DiagrammSpeichernClick(svg);
+  fenster->DiagrammSpeichernAls(svg);
   QSvgRenderer zeichner(svg);
   EXPECT_TRUE(zeichner.isValid());
   EXPECT_EQ(zeichner.viewBox(), QRect(0, 0, 1000, 700));
   EXPECT_TRUE(meldungen.isEmpty());
 
   // A file that cannot be written is reported, not passed over.
-  fenster->CsvSpeichernClick(ordner.filePath(QStringLiteral("fehlt/reihe.csv")));
-  fenster->DiagrammSpeichernClick(ordner.filePath(QStringLiteral("reihe.jpg")));
+  fenster->CsvSpeichernAls(ordner.filePath(QStringLiteral("fehlt/reihe.csv")));
+  fenster->DiagrammSpeichernAls(ordner.filePath(QStringLiteral("reihe.jpg")));
   ASSERT_EQ(meldungen.size(), 2);
   EXPECT_TRUE(meldungen[0].contains("lässt sich nicht schreiben"));
   EXPECT_TRUE(meldungen[1].contains(".png- oder .svg-Datei"));
@@ -310,8 +333,9 @@ TEST_F(MessreiheFensterTest, ANameWithoutEndingDoesNotReplaceAnExistingFileUnask
     int filter;             // the kind chosen in the dialog
     const char* neu;        // saved afterwards under a new name without ending
   };
-  for (const Fall& f : {Fall{fenster->BitBtnCsv, "alt.csv", 0, "neu.csv"},
-                        Fall{fenster->BitBtnDiagramm, "alt.svg", 1, "neu.svg"}}) {
+  for (const Fall& f :
+       {Fall{Kind<QPushButton>(*fenster, "BitBtnCsv"), "alt.csv", 0, "neu.csv"},
+        Fall{Kind<QPushButton>(*fenster, "BitBtnDiagramm"), "alt.svg", 1, "neu.svg"}}) {
     SCOPED_TRACE(f.vorhanden);
     const QString alt = ordner.filePath(QString::fromLatin1(f.vorhanden));
     {
@@ -371,7 +395,8 @@ TEST_F(MessreiheFensterTest, ANameWithoutEndingDoesNotReplaceAnExistingFileUnask
     EXPECT_EQ(datei.readAll(), "alt");
     EXPECT_TRUE(QFileInfo::exists(ordner.filePath(QString::fromLatin1(f.neu))));
     EXPECT_FALSE(QFileInfo::exists(ordner.filePath(stamm)));
-    EXPECT_EQ(fenster->LabelStatus->text(), QStringLiteral("Gespeichert: %1").arg(f.neu));
+    EXPECT_EQ(Kind<QLabel>(*fenster, "LabelStatus")->text(),
+              QStringLiteral("Gespeichert: %1").arg(f.neu));
   }
   QSvgRenderer zeichner(ordner.filePath(QStringLiteral("neu.svg")));
   EXPECT_TRUE(zeichner.isValid());
@@ -388,8 +413,8 @@ TEST_F(MessreiheFensterTest, SpecialFilesAreRefused) {
   ASSERT_EQ(::mkfifo(QFile::encodeName(rohr).constData(), 0600), 0);
   const QString bildrohr = ordner.filePath(QStringLiteral("rohr.png"));
   ASSERT_EQ(::mkfifo(QFile::encodeName(bildrohr).constData(), 0600), 0);
-  fenster->CsvSpeichernClick(rohr);
-  fenster->DiagrammSpeichernClick(bildrohr);
+  fenster->CsvSpeichernAls(rohr);
+  fenster->DiagrammSpeichernAls(bildrohr);
   ASSERT_EQ(meldungen.size(), 2);
   for (const QString& m : meldungen) {
     EXPECT_TRUE(m.contains("keine gewöhnliche Datei")) << m.toStdString();
@@ -421,13 +446,13 @@ TEST_F(MessreiheFensterTest, DamagedSettingsGiveTheDefaults) {
     einstellungen.setValue(QStringLiteral("Darstellung"), 7);
   }
   TFormMessreihe neu(sperre);
-  EXPECT_EQ(neu.SpinBoxZeitlimit->value(), 60);
-  EXPECT_EQ(neu.SpinBoxVon->value(), 10000);
-  EXPECT_EQ(neu.SpinBoxBis->value(), 320000);
-  EXPECT_EQ(neu.SpinBoxFaktor->value(), 2.0);
-  EXPECT_EQ(neu.SpinBoxSchritt->value(), 10000);
-  EXPECT_EQ(neu.SpinBoxWiederholungen->value(), 3);
-  EXPECT_EQ(neu.ComboBoxDarstellung->currentIndex(), 0);
+  EXPECT_EQ(Kind<QSpinBox>(neu, "SpinBoxZeitlimit")->value(), 60);
+  EXPECT_EQ(Kind<QSpinBox>(neu, "SpinBoxVon")->value(), 10000);
+  EXPECT_EQ(Kind<QSpinBox>(neu, "SpinBoxBis")->value(), 320000);
+  EXPECT_EQ(Kind<QDoubleSpinBox>(neu, "SpinBoxFaktor")->value(), 2.0);
+  EXPECT_EQ(Kind<QSpinBox>(neu, "SpinBoxSchritt")->value(), 10000);
+  EXPECT_EQ(Kind<QSpinBox>(neu, "SpinBoxWiederholungen")->value(), 3);
+  EXPECT_EQ(Kind<QComboBox>(neu, "ComboBoxDarstellung")->currentIndex(), 0);
 
   // Values inside the ranges are taken as they are, the ends included.
   {
@@ -438,18 +463,18 @@ TEST_F(MessreiheFensterTest, DamagedSettingsGiveTheDefaults) {
     einstellungen.setValue(QStringLiteral("Faktor"), 1.5);
   }
   TFormMessreihe gut(sperre);
-  EXPECT_EQ(gut.SpinBoxZeitlimit->value(), 0);
-  EXPECT_EQ(gut.SpinBoxBis->value(), kMessreiheHoechstAnzahl);
-  EXPECT_EQ(gut.SpinBoxFaktor->value(), 1.5);
+  EXPECT_EQ(Kind<QSpinBox>(gut, "SpinBoxZeitlimit")->value(), 0);
+  EXPECT_EQ(Kind<QSpinBox>(gut, "SpinBoxBis")->value(), kMessreiheHoechstAnzahl);
+  EXPECT_EQ(Kind<QDoubleSpinBox>(gut, "SpinBoxFaktor")->value(), 1.5);
 }
 
 TEST_F(MessreiheFensterTest, UnusableChoicesAreRefusedBeforeAnythingRuns) {
   fenster->MesswerkSetzen(&werk);
-  for (QCheckBox* box : fenster->CheckBoxVerfahren) box->setChecked(false);
+  for (QCheckBox* box : Boxen(*fenster)) box->setChecked(false);
   Starten();
-  fenster->CheckBoxVerfahren[0]->setChecked(true);
-  fenster->SpinBoxVon->setValue(5000);
-  fenster->SpinBoxBis->setValue(100);
+  Boxen(*fenster)[0]->setChecked(true);
+  Kind<QSpinBox>(*fenster, "SpinBoxVon")->setValue(5000);
+  Kind<QSpinBox>(*fenster, "SpinBoxBis")->setValue(100);
   Starten();
   ASSERT_EQ(meldungen.size(), 2);
   EXPECT_EQ(meldungen[0], "Bitte mindestens ein Verfahren wählen.");
@@ -463,44 +488,45 @@ TEST_F(MessreiheFensterTest, TheLastChoicesComeBackInTheNextWindow) {
   werk.Freigeben(-1);
   KleineReihe();
   // On its circle: a radio button stretched by the layout takes clicks only on circle and text.
-  QTest::mouseClick(fenster->RadioButtonAbsteigend, Qt::LeftButton, {},
-                    QPoint(6, fenster->RadioButtonAbsteigend->height() / 2));
-  ASSERT_TRUE(fenster->RadioButtonAbsteigend->isChecked());
-  fenster->RadioButtonSchritt->setChecked(true);
-  fenster->SpinBoxSchritt->setValue(300);
-  fenster->SpinBoxZeitlimit->setValue(5);
-  fenster->ComboBoxDarstellung->setCurrentIndex(2);
+  QTest::mouseClick(Kind<QRadioButton>(*fenster, "RadioButtonAbsteigend"), Qt::LeftButton, {},
+                    QPoint(6, Kind<QRadioButton>(*fenster, "RadioButtonAbsteigend")->height() / 2));
+  ASSERT_TRUE(Kind<QRadioButton>(*fenster, "RadioButtonAbsteigend")->isChecked());
+  Kind<QRadioButton>(*fenster, "RadioButtonSchritt")->setChecked(true);
+  Kind<QSpinBox>(*fenster, "SpinBoxSchritt")->setValue(300);
+  Kind<QSpinBox>(*fenster, "SpinBoxZeitlimit")->setValue(5);
+  Kind<QComboBox>(*fenster, "ComboBoxDarstellung")->setCurrentIndex(2);
   QSignalSpy beendet(fenster.get(), &TFormMessreihe::ReiheBeendet);
   Starten();
   ASSERT_TRUE(beendet.count() == 1 || beendet.wait(10000));
-  EXPECT_EQ(fenster->TabellePunkte->rowCount(), 6);  // 200, 500, 800 by steps of 300
+  EXPECT_EQ(Kind<QTableWidget>(*fenster, "TabellePunkte")->rowCount(),
+            6);  // 200, 500, 800 by steps of 300
 
   TFormMessreihe neu(sperre);
   for (int m = 0; m < kAnzahlMethoden; ++m) {
     const bool gewaehlt =
         m == static_cast<int>(Methode::Bubble) || m == static_cast<int>(Methode::Quick);
-    EXPECT_EQ(neu.CheckBoxVerfahren[static_cast<size_t>(m)]->isChecked(), gewaehlt) << m;
+    EXPECT_EQ(Boxen(neu)[static_cast<size_t>(m)]->isChecked(), gewaehlt) << m;
   }
-  EXPECT_TRUE(neu.RadioButtonAbsteigend->isChecked());
-  EXPECT_EQ(neu.SpinBoxVon->value(), 200);
-  EXPECT_EQ(neu.SpinBoxBis->value(), 800);
-  EXPECT_TRUE(neu.RadioButtonSchritt->isChecked());
-  EXPECT_EQ(neu.SpinBoxSchritt->value(), 300);
-  EXPECT_EQ(neu.SpinBoxWiederholungen->value(), 1);
-  EXPECT_EQ(neu.SpinBoxZeitlimit->value(), 5);
-  EXPECT_EQ(neu.ComboBoxDarstellung->currentIndex(), 2);
+  EXPECT_TRUE(Kind<QRadioButton>(neu, "RadioButtonAbsteigend")->isChecked());
+  EXPECT_EQ(Kind<QSpinBox>(neu, "SpinBoxVon")->value(), 200);
+  EXPECT_EQ(Kind<QSpinBox>(neu, "SpinBoxBis")->value(), 800);
+  EXPECT_TRUE(Kind<QRadioButton>(neu, "RadioButtonSchritt")->isChecked());
+  EXPECT_EQ(Kind<QSpinBox>(neu, "SpinBoxSchritt")->value(), 300);
+  EXPECT_EQ(Kind<QSpinBox>(neu, "SpinBoxWiederholungen")->value(), 1);
+  EXPECT_EQ(Kind<QSpinBox>(neu, "SpinBoxZeitlimit")->value(), 5);
+  EXPECT_EQ(Kind<QComboBox>(neu, "ComboBoxDarstellung")->currentIndex(), 2);
 }
 
 TEST_F(MessreiheFensterTest, AFreshWindowOffersTheDefaultSeries) {
-  for (QCheckBox* box : fenster->CheckBoxVerfahren) EXPECT_TRUE(box->isChecked());
-  EXPECT_TRUE(fenster->RadioButtonZufaellig->isChecked());
-  EXPECT_EQ(fenster->SpinBoxVon->value(), 10000);
-  EXPECT_EQ(fenster->SpinBoxBis->value(), 320000);
-  EXPECT_TRUE(fenster->RadioButtonFaktor->isChecked());
-  EXPECT_EQ(fenster->SpinBoxFaktor->value(), 2.0);
-  EXPECT_EQ(fenster->SpinBoxWiederholungen->value(), 3);
-  EXPECT_EQ(fenster->SpinBoxZeitlimit->value(), 60);
-  EXPECT_EQ(fenster->SpinBoxVon->text(), "10.000");
+  for (QCheckBox* box : Boxen(*fenster)) EXPECT_TRUE(box->isChecked());
+  EXPECT_TRUE(Kind<QRadioButton>(*fenster, "RadioButtonZufaellig")->isChecked());
+  EXPECT_EQ(Kind<QSpinBox>(*fenster, "SpinBoxVon")->value(), 10000);
+  EXPECT_EQ(Kind<QSpinBox>(*fenster, "SpinBoxBis")->value(), 320000);
+  EXPECT_TRUE(Kind<QRadioButton>(*fenster, "RadioButtonFaktor")->isChecked());
+  EXPECT_EQ(Kind<QDoubleSpinBox>(*fenster, "SpinBoxFaktor")->value(), 2.0);
+  EXPECT_EQ(Kind<QSpinBox>(*fenster, "SpinBoxWiederholungen")->value(), 3);
+  EXPECT_EQ(Kind<QSpinBox>(*fenster, "SpinBoxZeitlimit")->value(), 60);
+  EXPECT_EQ(Kind<QSpinBox>(*fenster, "SpinBoxVon")->text(), "10.000");
 }
 
 TEST_F(MessreiheFensterTest, EveryControlHasANameAndAGermanNameForScreenReaders) {
@@ -522,8 +548,11 @@ TEST_F(MessreiheFensterTest, EveryControlHasANameAndAGermanNameForScreenReaders)
     EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
   }
   EXPECT_GE(gesehen, kAnzahlMethoden + 15);
-  EXPECT_EQ(fenster->CheckBoxVerfahren[0]->objectName(), "CheckBoxBubble");
-  EXPECT_EQ(fenster->BitBtnStarten->accessibleName(), "Messreihe starten");
+  // The first box in the group is the first method's.
+  EXPECT_EQ(
+      Kind<QGroupBox>(*fenster, "GroupBoxVerfahren")->findChildren<QCheckBox*>()[0]->objectName(),
+      "CheckBoxBubble");
+  EXPECT_EQ(Kind<QPushButton>(*fenster, "BitBtnStarten")->accessibleName(), "Messreihe starten");
 }
 
 // The comparison window and the series never measure at the same time.
@@ -550,17 +579,17 @@ class MessreiheUndVergleichTest : public MessreiheFensterTest {
 };
 
 TEST_F(MessreiheUndVergleichTest, TheLastEntryOfVergleichOpensTheWindow) {
-  const QList<QAction*> eintraege = form1->VergleichMenu->actions();
+  const QList<QAction*> eintraege = Kind<QMenu>(*form1, "Vergleich")->actions();
   ASSERT_EQ(eintraege.size(), 4);
-  EXPECT_EQ(eintraege[0], form1->Alle);
-  EXPECT_EQ(eintraege[1], form1->Hhere);
+  EXPECT_EQ(eintraege[0], Kind<QAction>(*form1, "Alle"));
+  EXPECT_EQ(eintraege[1], Kind<QAction>(*form1, "Hhere"));
   EXPECT_TRUE(eintraege[2]->isSeparator());
-  EXPECT_EQ(eintraege[3], form1->MessreiheOeffnen);
-  EXPECT_EQ(form1->MessreiheOeffnen->text(), "&Messreihe …");
+  EXPECT_EQ(eintraege[3], Kind<QAction>(*form1, "MessreiheOeffnen"));
+  EXPECT_EQ(Kind<QAction>(*form1, "MessreiheOeffnen")->text(), "&Messreihe …");
   EXPECT_FALSE(fenster->isVisible());
-  form1->MessreiheOeffnen->trigger();
+  Kind<QAction>(*form1, "MessreiheOeffnen")->trigger();
   EXPECT_TRUE(fenster->isVisible());
-  form1->MessreiheOeffnen->trigger();  // one window, however often
+  Kind<QAction>(*form1, "MessreiheOeffnen")->trigger();  // one window, however often
   EXPECT_EQ(QApplication::topLevelWidgets().count(fenster.get()), 1);
 }
 
@@ -571,22 +600,24 @@ TEST_F(MessreiheUndVergleichTest, WhileASeriesRunsTheComparisonWaits) {
   QSignalSpy beendet(fenster.get(), &TFormMessreihe::ReiheBeendet);
   Starten();
   ASSERT_TRUE(fenster->Laeuft());
-  EXPECT_FALSE(form1->Alle->isEnabled());
-  EXPECT_FALSE(form1->Hhere->isEnabled());
-  EXPECT_TRUE(form1->MessreiheOeffnen->isEnabled());
-  EXPECT_EQ(form1->StatusText->text(),
+  EXPECT_FALSE(Kind<QAction>(*form1, "Alle")->isEnabled());
+  EXPECT_FALSE(Kind<QAction>(*form1, "Hhere")->isEnabled());
+  EXPECT_TRUE(Kind<QAction>(*form1, "MessreiheOeffnen")->isEnabled());
+  EXPECT_EQ(Kind<QLabel>(*form1, "StatusText")->text(),
             "Eine Messreihe läuft; Vergleiche sind erst nach ihrem Ende möglich.");
-  // Even a direct call starts no comparison.
-  form1->InitialisierenClick();
-  form1->BitBtnOkClick();
-  form1->AlleClick();
-  EXPECT_TRUE(form1->EditBubble->text().isEmpty());
+  // Even a command that gets through the disabled entry starts no comparison.
+  Kind<QAction>(*form1, "Initialisieren")->trigger();
+  Kind<QPushButton>(*form1, "BitBtnOk")->click();
+  Kind<QAction>(*form1, "Alle")->setEnabled(true);
+  Kind<QAction>(*form1, "Alle")->trigger();
+  Kind<QAction>(*form1, "Alle")->setEnabled(false);  // as the window left it
+  EXPECT_TRUE(Kind<QLineEdit>(*form1, "EditBubble")->text().isEmpty());
 
   werk.Freigeben(-1);
   ASSERT_TRUE(beendet.wait(10000));
-  EXPECT_TRUE(form1->Alle->isEnabled());
-  EXPECT_TRUE(form1->Hhere->isEnabled());
-  EXPECT_TRUE(form1->StatusText->text().isEmpty());
+  EXPECT_TRUE(Kind<QAction>(*form1, "Alle")->isEnabled());
+  EXPECT_TRUE(Kind<QAction>(*form1, "Hhere")->isEnabled());
+  EXPECT_TRUE(Kind<QLabel>(*form1, "StatusText")->text().isEmpty());
 }
 
 // The system refuses the worker thread: the German box appears, and the comparison window is
@@ -602,12 +633,12 @@ TEST_F(MessreiheUndVergleichTest, AWorkerThatCannotStartGivesTheLockBack) {
   EXPECT_FALSE(fenster->Laeuft());
   ASSERT_EQ(meldungen.size(), 1);
   EXPECT_EQ(form1->Sperre().Belegt(), Messsperre::Halter::Keiner);
-  EXPECT_TRUE(form1->Alle->isEnabled());
-  EXPECT_TRUE(form1->Hhere->isEnabled());
-  EXPECT_TRUE(form1->StatusText->text().isEmpty());
-  EXPECT_TRUE(fenster->BitBtnStarten->isEnabled());
-  EXPECT_FALSE(fenster->BitBtnAbbrechen->isEnabled());
-  EXPECT_TRUE(fenster->GroupBoxVerfahren->isEnabled());
+  EXPECT_TRUE(Kind<QAction>(*form1, "Alle")->isEnabled());
+  EXPECT_TRUE(Kind<QAction>(*form1, "Hhere")->isEnabled());
+  EXPECT_TRUE(Kind<QLabel>(*form1, "StatusText")->text().isEmpty());
+  EXPECT_TRUE(Kind<QPushButton>(*fenster, "BitBtnStarten")->isEnabled());
+  EXPECT_FALSE(Kind<QPushButton>(*fenster, "BitBtnAbbrechen")->isEnabled());
+  EXPECT_TRUE(Kind<QGroupBox>(*fenster, "GroupBoxVerfahren")->isEnabled());
 
   // The next start with a thread runs as ever.
   fenster->ThreadStarterSetzen({});
@@ -625,25 +656,28 @@ TEST_F(MessreiheUndVergleichTest, DuringAComparisonRunNoSeriesStarts) {
   KleineReihe();
   // A run of the higher methods on 1.000.000 elements; while it runs, the
   // window processes events, and the series' window is asked to start.
-  form1->InitialisierenClick();
-  form1->BitBtnOkClick();
+  Kind<QAction>(*form1, "Initialisieren")->trigger();
+  Kind<QPushButton>(*form1, "BitBtnOk")->click();
   bool startGesperrt = false;
   bool meldungGezeigt = false;
   QTimer::singleShot(0, fenster.get(), [&] {
-    startGesperrt = !fenster->BitBtnStarten->isEnabled() &&
-                    fenster->LabelStatus->text().startsWith("Ein Vergleich läuft");
-    fenster->StartenClick();
+    startGesperrt = !Kind<QPushButton>(*fenster, "BitBtnStarten")->isEnabled() &&
+                    Kind<QLabel>(*fenster, "LabelStatus")->text().startsWith("Ein Vergleich läuft");
+    // A click that gets through the disabled button is refused too.
+    Kind<QPushButton>(*fenster, "BitBtnStarten")->setEnabled(true);
+    Kind<QPushButton>(*fenster, "BitBtnStarten")->click();
+    Kind<QPushButton>(*fenster, "BitBtnStarten")->setEnabled(false);
     meldungGezeigt = meldungen.size() == 1;
   });
-  form1->HhereClick();
+  Kind<QAction>(*form1, "Hhere")->trigger();
   EXPECT_TRUE(startGesperrt);
   EXPECT_TRUE(meldungGezeigt);
   EXPECT_FALSE(fenster->Laeuft());
   EXPECT_EQ(werk.laeufe.load(), 0);
-  EXPECT_FALSE(form1->EditQuick->text().isEmpty());
+  EXPECT_FALSE(Kind<QLineEdit>(*form1, "EditQuick")->text().isEmpty());
   // Afterwards the series may start.
-  EXPECT_TRUE(fenster->BitBtnStarten->isEnabled());
-  EXPECT_FALSE(fenster->LabelStatus->text().startsWith("Ein Vergleich läuft"));
+  EXPECT_TRUE(Kind<QPushButton>(*fenster, "BitBtnStarten")->isEnabled());
+  EXPECT_FALSE(Kind<QLabel>(*fenster, "LabelStatus")->text().startsWith("Ein Vergleich läuft"));
 }
 
 }  // namespace

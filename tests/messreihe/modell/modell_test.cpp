@@ -551,4 +551,26 @@ TEST(TexteTest, NumbersAndDurationsForPeople) {
   EXPECT_EQ(DauerText(3600 + 5 * 60 + 10), "1 h 5 min");
 }
 
+TEST(TexteTest, WhatTheWindowSaysOfASeries) {
+  MessreiheStand stand;
+  stand.methode = Methode::EinMitBS;
+  stand.anzahl = 1250000;
+  EXPECT_EQ(StandText(stand),
+            "Messe Direktes Einfügen mit binärem Suchen mit 1.250.000 Elementen …");
+  EXPECT_EQ(RestText(stand), "");  // not yet known
+  stand.rest = 130;
+  EXPECT_EQ(RestText(stand), " – noch etwa 2 min 10 s");
+  stand.rest = 0;
+  EXPECT_EQ(RestText(stand), " – noch etwa 0 s");
+
+  EXPECT_EQ(EndeText(false, 6), "Die Messreihe ist fertig.");
+  EXPECT_EQ(EndeText(true, 1), "Abgebrochen nach 1 Messpunkten.");
+  EXPECT_EQ(EndeText(true, 1234), "Abgebrochen nach 1234 Messpunkten.");
+
+  Messpunkt punkt;
+  punkt.ausgelassen = true;
+  punkt.schaetzung = 3 * 3600 + 60;
+  EXPECT_EQ(AusgelassenText(punkt), "ausgelassen: geschätzt 3 h 1 min, mehr als das Zeitlimit");
+}
+
 }  // namespace

@@ -17,13 +17,24 @@
 #include <algorithm>
 #include <functional>
 #include <new>
+#include <string>
 #include <thread>
 #include <vector>
 
-#include "vergleich/fenster/main1.h"
 #include "oberflaeche/meldung.h"
+#include "tests/gemeinsam/kinder.h"
+#include "vergleich/fenster/main1.h"
 
 namespace {
+
+// The nine result fields in the order of a run.
+std::vector<QLineEdit*> Ergebnisse(const TForm1& form) {
+  std::vector<QLineEdit*> felder;
+  for (const Verfahren& v : AlleVerfahren()) {
+    felder.push_back(Kind<QLineEdit>(form, (std::string("Edit") + v.kurz).c_str()));
+  }
+  return felder;
+}
 
 struct Meldung {
   MeldungsArt art;
@@ -55,10 +66,10 @@ class Form1Test : public ::testing::Test {
 
   // Opens the fill panel, picks a choice (or none) and confirms with OK.
   void Fuellen(QRadioButton* wahl) {
-    form->Initialisieren->trigger();
-    ASSERT_TRUE(form->PanelInit->isVisible());
+    Kind<QAction>(*form, "Initialisieren")->trigger();
+    ASSERT_TRUE(Kind<QFrame>(*form, "PanelInit")->isVisible());
     if (wahl) Klick(wahl);
-    Klick(form->BitBtnOk);
+    Klick(Kind<QPushButton>(*form, "BitBtnOk"));
   }
 
   std::unique_ptr<TForm1> form;
@@ -67,37 +78,37 @@ class Form1Test : public ::testing::Test {
 
 TEST_F(Form1Test, CreationSetsCountsRangesAndArrows) {
   EXPECT_EQ(form->windowTitle(), "Sortiervergleich");
-  EXPECT_EQ(form->EditAnzAlle->text(), "50.000");
-  EXPECT_EQ(form->EditAnzHoeher->text(), "1.000.000");
-  EXPECT_EQ(form->LabelAnzAlle2->text(), "(50.000 - 300.000)");
-  EXPECT_EQ(form->LabelAnzHoeher2->text(), "(1.000.000 - 20.000.000)");
-  const auto& a = *form->UpDownAlle;
+  EXPECT_EQ(Kind<QLineEdit>(*form, "EditAnzAlle")->text(), "50.000");
+  EXPECT_EQ(Kind<QLineEdit>(*form, "EditAnzHoeher")->text(), "1.000.000");
+  EXPECT_EQ(Kind<QLabel>(*form, "LabelAnzAlle2")->text(), "(50.000 - 300.000)");
+  EXPECT_EQ(Kind<QLabel>(*form, "LabelAnzHoeher2")->text(), "(1.000.000 - 20.000.000)");
+  const auto& a = *Kind<TUpDown>(*form, "UpDownAlle");
   EXPECT_EQ((std::vector<int>{a.Min, a.Max, a.Increment, a.Position}),
             (std::vector<int>{500, 3000, 250, 500}));
-  const auto& h = *form->UpDownHoeher;
+  const auto& h = *Kind<TUpDown>(*form, "UpDownHoeher");
   EXPECT_EQ((std::vector<int>{h.Min, h.Max, h.Increment, h.Position}),
             (std::vector<int>{1000, 20000, 1000, 1000}));
 
-  auto& werkbank = form->SortVergleich();
+  auto& werkbank = form->Werkbank();
   EXPECT_EQ(werkbank.AnzahlAlle, 50000);
   EXPECT_EQ(werkbank.AnzahlHoehere, 1000000);
   EXPECT_EQ(werkbank.Zustand, 3);
 
-  EXPECT_FALSE(form->PanelInit->isVisible());
-  EXPECT_FALSE(form->BitBtnWeiter->isEnabled());
-  EXPECT_FALSE(form->BitBtnAbbruch->isEnabled());
-  EXPECT_FALSE(form->LabelAbbruch->isVisible());
-  EXPECT_TRUE(form->StatusText->text().isEmpty());
-  for (QLineEdit* feld : form->Ergebnisse) {
+  EXPECT_FALSE(Kind<QFrame>(*form, "PanelInit")->isVisible());
+  EXPECT_FALSE(Kind<QPushButton>(*form, "BitBtnWeiter")->isEnabled());
+  EXPECT_FALSE(Kind<QPushButton>(*form, "BitBtnAbbruch")->isEnabled());
+  EXPECT_FALSE(Kind<QLabel>(*form, "LabelAbbruch")->isVisible());
+  EXPECT_TRUE(Kind<QLabel>(*form, "StatusText")->text().isEmpty());
+  for (QLineEdit* feld : Ergebnisse(*form)) {
     EXPECT_TRUE(feld->text().isEmpty());
     EXPECT_TRUE(feld->isReadOnly());
   }
   // A few positions of the layout, in client coordinates below the menu bar.
-  EXPECT_EQ(form->EditBubble->geometry(), QRect(8, 48, 121, 21));
-  EXPECT_EQ(form->EditQuick->geometry(), QRect(136, 88, 129, 21));
-  EXPECT_EQ(form->Memo->geometry(), QRect(320, 88, 393, 401));
-  EXPECT_EQ(form->PanelInit->geometry(), QRect(56, 376, 249, 161));
-  EXPECT_EQ(form->BitBtnAbbruch->geometry(), QRect(408, 48, 81, 25));
+  EXPECT_EQ(Kind<QLineEdit>(*form, "EditBubble")->geometry(), QRect(8, 48, 121, 21));
+  EXPECT_EQ(Kind<QLineEdit>(*form, "EditQuick")->geometry(), QRect(136, 88, 129, 21));
+  EXPECT_EQ(Kind<TMemo>(*form, "Memo")->geometry(), QRect(320, 88, 393, 401));
+  EXPECT_EQ(Kind<QFrame>(*form, "PanelInit")->geometry(), QRect(56, 376, 249, 161));
+  EXPECT_EQ(Kind<QPushButton>(*form, "BitBtnAbbruch")->geometry(), QRect(408, 48, 81, 25));
 }
 
 TEST_F(Form1Test, ArrowsStepCountsWithinTheirLimits) {
@@ -121,12 +132,14 @@ TEST_F(Form1Test, ArrowsStepCountsWithinTheirLimits) {
     SCOPED_TRACE(fall.name);
     form = std::make_unique<TForm1>();
     form->show();
-    TUpDown* updown = fall.alle ? form->UpDownAlle : form->UpDownHoeher;
+    TUpDown* updown =
+        fall.alle ? Kind<TUpDown>(*form, "UpDownAlle") : Kind<TUpDown>(*form, "UpDownHoeher");
     QToolButton* pfeil = fall.pfeil == TUpDown::Pfeil::Auf ? updown->PfeilAuf() : updown->PfeilAb();
     for (int i = 0; i < fall.klicks; ++i) Klick(pfeil);
-    QLineEdit* feld = fall.alle ? form->EditAnzAlle : form->EditAnzHoeher;
+    QLineEdit* feld =
+        fall.alle ? Kind<QLineEdit>(*form, "EditAnzAlle") : Kind<QLineEdit>(*form, "EditAnzHoeher");
     EXPECT_EQ(feld->text(), fall.text);
-    auto& werkbank = form->SortVergleich();
+    auto& werkbank = form->Werkbank();
     EXPECT_EQ(fall.alle ? werkbank.AnzahlAlle : werkbank.AnzahlHoehere, fall.anzahl);
   }
 }
@@ -150,7 +163,8 @@ TEST_F(Form1Test, QueuedSecondArrowClickLeavesFieldAndCountInAgreement) {
     SCOPED_TRACE(fall.name);
     form = std::make_unique<TForm1>();
     form->show();
-    TUpDown* updown = fall.alle ? form->UpDownAlle : form->UpDownHoeher;
+    TUpDown* updown =
+        fall.alle ? Kind<TUpDown>(*form, "UpDownAlle") : Kind<TUpDown>(*form, "UpDownHoeher");
     if (!fall.auf) {
       for (int i = 0; i < 4; ++i) Klick(updown->PfeilAuf());
     }
@@ -159,33 +173,35 @@ TEST_F(Form1Test, QueuedSecondArrowClickLeavesFieldAndCountInAgreement) {
         pfeil, [pfeil] { QTest::mouseClick(pfeil, Qt::LeftButton); }, Qt::QueuedConnection);
     Klick(pfeil);
     QCoreApplication::processEvents();
-    QLineEdit* feld = fall.alle ? form->EditAnzAlle : form->EditAnzHoeher;
-    auto& werkbank = form->SortVergleich();
+    QLineEdit* feld =
+        fall.alle ? Kind<QLineEdit>(*form, "EditAnzAlle") : Kind<QLineEdit>(*form, "EditAnzHoeher");
+    auto& werkbank = form->Werkbank();
     EXPECT_EQ(feld->text(), fall.text);
     EXPECT_EQ(fall.alle ? werkbank.AnzahlAlle : werkbank.AnzahlHoehere, fall.anzahl);
   }
 }
 
 TEST_F(Form1Test, SteppingACountAsksForANewFillButALimitDoesNot) {
-  auto& werkbank = form->SortVergleich();
-  Fuellen(form->RadioButtonAufsteigend);
+  auto& werkbank = form->Werkbank();
+  Fuellen(Kind<QRadioButton>(*form, "RadioButtonAufsteigend"));
   ASSERT_EQ(werkbank.Zustand, 0);
-  Klick(form->UpDownAlle->PfeilAb());  // at 50.000 already: nothing changes
+  Klick(Kind<TUpDown>(*form, "UpDownAlle")->PfeilAb());  // at 50.000 already: nothing changes
   EXPECT_EQ(werkbank.Zustand, 0);
-  Klick(form->UpDownHoeher->PfeilAb());
+  Klick(Kind<TUpDown>(*form, "UpDownHoeher")->PfeilAb());
   EXPECT_EQ(werkbank.Zustand, 0);
 
-  Klick(form->UpDownAlle->PfeilAuf());
+  Klick(Kind<TUpDown>(*form, "UpDownAlle")->PfeilAuf());
   EXPECT_EQ(werkbank.Zustand, 3);
   Fuellen(nullptr);
-  Klick(form->UpDownHoeher->PfeilAuf());
-  Klick(form->UpDownHoeher->PfeilAb());  // back to the old count, still unfilled
-  EXPECT_EQ(form->EditAnzHoeher->text(), "1.000.000");
+  Klick(Kind<TUpDown>(*form, "UpDownHoeher")->PfeilAuf());
+  Klick(Kind<TUpDown>(*form, "UpDownHoeher")->PfeilAb());  // back to the old count, still unfilled
+  EXPECT_EQ(Kind<QLineEdit>(*form, "EditAnzHoeher")->text(), "1.000.000");
   EXPECT_EQ(werkbank.Zustand, 3);
 }
 
 TEST_F(Form1Test, RunAndListingAskForAFillFirst) {
-  for (QAction* befehl : {form->Alle, form->Hhere, form->Zeigen}) {
+  for (QAction* befehl : {Kind<QAction>(*form, "Alle"), Kind<QAction>(*form, "Hhere"),
+                          Kind<QAction>(*form, "Zeigen")}) {
     SCOPED_TRACE(befehl->text().toStdString());
     meldungen.clear();
     befehl->trigger();
@@ -193,51 +209,52 @@ TEST_F(Form1Test, RunAndListingAskForAFillFirst) {
     EXPECT_EQ(meldungen[0].art, MeldungsArt::Information);
     EXPECT_EQ(meldungen[0].titel, "Informationen");
     EXPECT_EQ(meldungen[0].text, "Es muss zunächst das Feld (neu) initialisiert werden");
-    EXPECT_TRUE(form->Zeigen->isEnabled());
-    EXPECT_FALSE(form->LabelAbbruch->isVisible());
+    EXPECT_TRUE(Kind<QAction>(*form, "Zeigen")->isEnabled());
+    EXPECT_FALSE(Kind<QLabel>(*form, "LabelAbbruch")->isVisible());
   }
 }
 
 TEST_F(Form1Test, FillPanelStartsRandomAndRemembersTheChoice) {
-  auto& werkbank = form->SortVergleich();
-  form->Initialisieren->trigger();
-  EXPECT_TRUE(form->PanelInit->isVisible());
-  EXPECT_FALSE(form->Initialisieren->isEnabled());
-  EXPECT_FALSE(form->UpDownAlle->isEnabled());
+  auto& werkbank = form->Werkbank();
+  Kind<QAction>(*form, "Initialisieren")->trigger();
+  EXPECT_TRUE(Kind<QFrame>(*form, "PanelInit")->isVisible());
+  EXPECT_FALSE(Kind<QAction>(*form, "Initialisieren")->isEnabled());
+  EXPECT_FALSE(Kind<TUpDown>(*form, "UpDownAlle")->isEnabled());
   QTest::keyClick(form.get(), Qt::Key_Return);  // Enter presses OK
-  EXPECT_FALSE(form->PanelInit->isVisible());
+  EXPECT_FALSE(Kind<QFrame>(*form, "PanelInit")->isVisible());
   EXPECT_EQ(werkbank.Zustand, 2);
-  EXPECT_TRUE(form->Initialisieren->isEnabled());
+  EXPECT_TRUE(Kind<QAction>(*form, "Initialisieren")->isEnabled());
 
-  Fuellen(form->RadioButtonAbsteigend);
+  Fuellen(Kind<QRadioButton>(*form, "RadioButtonAbsteigend"));
   EXPECT_EQ(werkbank.Zustand, 1);
   EXPECT_EQ(werkbank.Feld[1], 9999);
   Fuellen(nullptr);
   EXPECT_EQ(werkbank.Zustand, 1);
-  EXPECT_TRUE(form->RadioButtonAbsteigend->isChecked());
+  EXPECT_TRUE(Kind<QRadioButton>(*form, "RadioButtonAbsteigend")->isChecked());
 }
 
 TEST_F(Form1Test, FillClearsTheMemo) {
   form->MemoZeileHinzufuegen("\t1000\t1001");
   form->MemoZeileHinzufuegen("\t1002");
-  Fuellen(form->RadioButtonAufsteigend);
-  EXPECT_TRUE(form->Memo->Text().isEmpty());
+  Fuellen(Kind<QRadioButton>(*form, "RadioButtonAufsteigend"));
+  EXPECT_TRUE(Kind<TMemo>(*form, "Memo")->Text().isEmpty());
   EXPECT_EQ(form->MemoZeilen(), 0);
 }
 
 TEST_F(Form1Test, MenueFreigebenSwitchesTheSixEntriesAndBothArrowsOnly) {
-  const std::vector<QAction*> eintraege = {form->Initialisieren, form->Vergleich,
-                                           form->Zeigen,         form->Info,
-                                           form->Demonstration,  form->Beenden};
+  const std::vector<QAction*> eintraege = {
+      Kind<QAction>(*form, "Initialisieren"), Kind<QAction>(*form, "Vergleich"),
+      Kind<QAction>(*form, "Zeigen"),         Kind<QAction>(*form, "Info"),
+      Kind<QAction>(*form, "Demonstration"),  Kind<QAction>(*form, "Beenden")};
   for (bool an : {false, true}) {
     form->MenueFreigeben(an);
     for (QAction* eintrag : eintraege)
       EXPECT_EQ(eintrag->isEnabled(), an) << eintrag->text().toStdString();
-    EXPECT_EQ(form->UpDownAlle->isEnabled(), an);
-    EXPECT_EQ(form->UpDownHoeher->isEnabled(), an);
-    EXPECT_TRUE(form->Alle->isEnabled());
-    EXPECT_TRUE(form->Hhere->isEnabled());
-    EXPECT_FALSE(form->BitBtnWeiter->isEnabled());
+    EXPECT_EQ(Kind<TUpDown>(*form, "UpDownAlle")->isEnabled(), an);
+    EXPECT_EQ(Kind<TUpDown>(*form, "UpDownHoeher")->isEnabled(), an);
+    EXPECT_TRUE(Kind<QAction>(*form, "Alle")->isEnabled());
+    EXPECT_TRUE(Kind<QAction>(*form, "Hhere")->isEnabled());
+    EXPECT_FALSE(Kind<QPushButton>(*form, "BitBtnWeiter")->isEnabled());
   }
 }
 
@@ -245,8 +262,8 @@ TEST_F(Form1Test, DemonstrationAndInfoShowTheirWindowsWithoutHidingThisOne) {
   QWidget demo;
   QWidget info;
   form->FensterSetzen(&demo, &info);
-  form->Demonstration->trigger();
-  form->Info->trigger();
+  Kind<QAction>(*form, "Demonstration")->trigger();
+  Kind<QAction>(*form, "Info")->trigger();
   EXPECT_TRUE(demo.isVisible());
   EXPECT_TRUE(info.isVisible());
   EXPECT_TRUE(form->isVisible());
@@ -267,7 +284,7 @@ TEST_F(Form1Test, HandlersShowTheirErrorsInGermanAndTheWindowGoesOn) {
   UnzeigbaresFenster demo;
   UnzeigbaresFenster info;
   form->FensterSetzen(&demo, &info);
-  for (QAction* befehl : {form->Demonstration, form->Info}) {
+  for (QAction* befehl : {Kind<QAction>(*form, "Demonstration"), Kind<QAction>(*form, "Info")}) {
     SCOPED_TRACE(befehl->text().toStdString());
     meldungen.clear();
     befehl->trigger();
@@ -278,8 +295,8 @@ TEST_F(Form1Test, HandlersShowTheirErrorsInGermanAndTheWindowGoesOn) {
               "Nicht genügend Arbeitsspeicher frei. Der Befehl wurde abgebrochen.");
   }
   meldungen.clear();
-  Fuellen(form->RadioButtonAufsteigend);
-  EXPECT_EQ(form->SortVergleich().Zustand, 0);
+  Fuellen(Kind<QRadioButton>(*form, "RadioButtonAufsteigend"));
+  EXPECT_EQ(form->Werkbank().Zustand, 0);
   EXPECT_TRUE(meldungen.empty());
 }
 
@@ -301,7 +318,7 @@ class Form1LaufTest : public Form1Test {
  protected:
   // Small counts keep a full run short; the fill covers the larger one.
   void KleineAnzahlen(int32_t alle, int32_t hoehere) {
-    auto& werkbank = form->SortVergleich();
+    auto& werkbank = form->Werkbank();
     werkbank.AnzahlAlle = alle;
     werkbank.AnzahlHoehere = hoehere;
   }
@@ -309,30 +326,32 @@ class Form1LaufTest : public Form1Test {
 
 TEST_F(Form1LaufTest, FullRunFillsAllNineFieldsAndFreesTheWindowAgain) {
   KleineAnzahlen(3000, 20000);
-  Fuellen(form->RadioButtonZufaellig);
+  Fuellen(Kind<QRadioButton>(*form, "RadioButtonZufaellig"));
   bool waehrendGesperrt = false;
   Waehrenddessen(form.get(), [&] {
-    if (form->StatusText->text().isEmpty()) return false;
-    waehrendGesperrt = !form->Initialisieren->isEnabled() && !form->UpDownAlle->isEnabled() &&
-                       form->BitBtnAbbruch->isEnabled() && form->LabelAbbruch->isVisible();
+    if (Kind<QLabel>(*form, "StatusText")->text().isEmpty()) return false;
+    waehrendGesperrt = !Kind<QAction>(*form, "Initialisieren")->isEnabled() &&
+                       !Kind<TUpDown>(*form, "UpDownAlle")->isEnabled() &&
+                       Kind<QPushButton>(*form, "BitBtnAbbruch")->isEnabled() &&
+                       Kind<QLabel>(*form, "LabelAbbruch")->isVisible();
     return true;
   });
-  form->Alle->trigger();
+  Kind<QAction>(*form, "Alle")->trigger();
 
   EXPECT_TRUE(waehrendGesperrt);
-  for (QLineEdit* feld : form->Ergebnisse) {
+  for (QLineEdit* feld : Ergebnisse(*form)) {
     EXPECT_EQ(feld->text(), "00:00:00");
     EXPECT_TRUE(feld->toolTip().endsWith(" s")) << feld->toolTip().toStdString();
   }
-  auto& werkbank = form->SortVergleich();
+  auto& werkbank = form->Werkbank();
   EXPECT_EQ(werkbank.Zustand, 0);
   EXPECT_FALSE(werkbank.Abbruch);
-  EXPECT_TRUE(form->Initialisieren->isEnabled());
-  EXPECT_TRUE(form->UpDownHoeher->isEnabled());
-  EXPECT_FALSE(form->BitBtnAbbruch->isEnabled());
-  EXPECT_FALSE(form->LabelAbbruch->isVisible());
-  EXPECT_FALSE(form->Beschaeftigt->isVisible());
-  EXPECT_TRUE(form->StatusText->text().isEmpty());
+  EXPECT_TRUE(Kind<QAction>(*form, "Initialisieren")->isEnabled());
+  EXPECT_TRUE(Kind<TUpDown>(*form, "UpDownHoeher")->isEnabled());
+  EXPECT_FALSE(Kind<QPushButton>(*form, "BitBtnAbbruch")->isEnabled());
+  EXPECT_FALSE(Kind<QLabel>(*form, "LabelAbbruch")->isVisible());
+  EXPECT_FALSE(Kind<TBeschaeftigt>(*form, "Beschaeftigt")->isVisible());
+  EXPECT_TRUE(Kind<QLabel>(*form, "StatusText")->text().isEmpty());
   EXPECT_TRUE(std::is_sorted(&werkbank.Feld[1], &werkbank.Feld[3000] + 1));
 }
 
@@ -353,70 +372,74 @@ TEST_F(Form1LaufTest, ARunThatFailsShowsTheErrorAndFreesTheWindowForTheNext) {
   auto fenster = std::make_unique<FensterOhneSpeicher>();
   fenster->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
-  fenster->SortVergleich().AnzahlAlle = 3000;
-  fenster->Initialisieren->trigger();
-  QTest::mouseClick(fenster->RadioButtonZufaellig, Qt::LeftButton);
-  QTest::mouseClick(fenster->BitBtnOk, Qt::LeftButton);
+  fenster->Werkbank().AnzahlAlle = 3000;
+  Kind<QAction>(*fenster, "Initialisieren")->trigger();
+  QTest::mouseClick(Kind<QRadioButton>(*fenster, "RadioButtonZufaellig"), Qt::LeftButton);
+  QTest::mouseClick(Kind<QPushButton>(*fenster, "BitBtnOk"), Qt::LeftButton);
 
-  fenster->Alle->trigger();
+  Kind<QAction>(*fenster, "Alle")->trigger();
   ASSERT_EQ(meldungen.size(), 1u);
   EXPECT_EQ(meldungen[0].art, MeldungsArt::Fehler);
   EXPECT_EQ(meldungen[0].text,
             "Nicht genügend Arbeitsspeicher frei. Der Befehl wurde abgebrochen.");
-  for (QAction* eintrag : {fenster->Initialisieren, fenster->Vergleich, fenster->Alle,
-                           fenster->Hhere, fenster->MessreiheOeffnen, fenster->Zeigen}) {
+  for (QAction* eintrag :
+       {Kind<QAction>(*fenster, "Initialisieren"), Kind<QAction>(*fenster, "Vergleich"),
+        Kind<QAction>(*fenster, "Alle"), Kind<QAction>(*fenster, "Hhere"),
+        Kind<QAction>(*fenster, "MessreiheOeffnen"), Kind<QAction>(*fenster, "Zeigen")}) {
     EXPECT_TRUE(eintrag->isEnabled()) << eintrag->text().toStdString();
   }
-  EXPECT_TRUE(fenster->UpDownAlle->isEnabled());
-  EXPECT_FALSE(fenster->BitBtnAbbruch->isEnabled());
-  EXPECT_FALSE(fenster->LabelAbbruch->isVisible());
-  EXPECT_FALSE(fenster->Beschaeftigt->isVisible());
-  EXPECT_TRUE(fenster->StatusText->text().isEmpty());
-  EXPECT_EQ(fenster->Ergebnisse[0]->text(), "00:00:00");
-  EXPECT_TRUE(fenster->Ergebnisse[1]->text().isEmpty());
+  EXPECT_TRUE(Kind<TUpDown>(*fenster, "UpDownAlle")->isEnabled());
+  EXPECT_FALSE(Kind<QPushButton>(*fenster, "BitBtnAbbruch")->isEnabled());
+  EXPECT_FALSE(Kind<QLabel>(*fenster, "LabelAbbruch")->isVisible());
+  EXPECT_FALSE(Kind<TBeschaeftigt>(*fenster, "Beschaeftigt")->isVisible());
+  EXPECT_TRUE(Kind<QLabel>(*fenster, "StatusText")->text().isEmpty());
+  EXPECT_EQ(Ergebnisse(*fenster)[0]->text(), "00:00:00");
+  EXPECT_TRUE(Ergebnisse(*fenster)[1]->text().isEmpty());
 
   fenster->scheitern = false;
-  fenster->Alle->trigger();
+  Kind<QAction>(*fenster, "Alle")->trigger();
   EXPECT_EQ(meldungen.size(), 1u);
-  for (QLineEdit* feld : fenster->Ergebnisse) EXPECT_EQ(feld->text(), "00:00:00");
+  for (QLineEdit* feld : Ergebnisse(*fenster)) EXPECT_EQ(feld->text(), "00:00:00");
 }
 
 TEST_F(Form1LaufTest, AbortDuringBubbleSortLetsItFinishAndSkipsTheRest) {
   KleineAnzahlen(15000, 1000000);
-  Fuellen(form->RadioButtonAbsteigend);
+  Fuellen(Kind<QRadioButton>(*form, "RadioButtonAbsteigend"));
   bool beschaeftigtGesehen = false;
   Waehrenddessen(form.get(), [&] {
-    if (form->StatusText->text() != "Führe Bubble-Sort durch") return false;
-    beschaeftigtGesehen = form->Beschaeftigt->isVisible();
-    QTest::mouseClick(form->BitBtnAbbruch, Qt::LeftButton);
+    if (Kind<QLabel>(*form, "StatusText")->text() != "Führe Bubble-Sort durch") return false;
+    beschaeftigtGesehen = Kind<TBeschaeftigt>(*form, "Beschaeftigt")->isVisible();
+    QTest::mouseClick(Kind<QPushButton>(*form, "BitBtnAbbruch"), Qt::LeftButton);
     return true;
   });
-  form->Alle->trigger();
+  Kind<QAction>(*form, "Alle")->trigger();
 
   EXPECT_TRUE(beschaeftigtGesehen);
-  EXPECT_FALSE(form->EditBubble->text().isEmpty());
-  for (size_t i = 1; i < form->Ergebnisse.size(); ++i) {
-    EXPECT_TRUE(form->Ergebnisse[i]->text().isEmpty()) << i;
+  EXPECT_FALSE(Kind<QLineEdit>(*form, "EditBubble")->text().isEmpty());
+  for (size_t i = 1; i < Ergebnisse(*form).size(); ++i) {
+    EXPECT_TRUE(Ergebnisse(*form)[i]->text().isEmpty()) << i;
   }
-  EXPECT_FALSE(form->SortVergleich().Abbruch);
-  EXPECT_EQ(form->SortVergleich().Zustand, 0);
-  EXPECT_TRUE(form->Zeigen->isEnabled());
-  EXPECT_TRUE(form->StatusText->text().isEmpty());
+  EXPECT_FALSE(form->Werkbank().Abbruch);
+  EXPECT_EQ(form->Werkbank().Zustand, 0);
+  EXPECT_TRUE(Kind<QAction>(*form, "Zeigen")->isEnabled());
+  EXPECT_TRUE(Kind<QLabel>(*form, "StatusText")->text().isEmpty());
 }
 
 TEST_F(Form1LaufTest, ListingPagesOnWeiterAndStopsOnAbbrechen) {
-  Fuellen(form->RadioButtonAufsteigend);  // 1.000.000 values in runs of 111
+  Fuellen(Kind<QRadioButton>(*form, "RadioButtonAufsteigend"));  // 1.000.000 values in runs of 111
   std::vector<QString> wartetexte;
   std::vector<int> zeilen;
   Waehrenddessen(form.get(), [&] {
-    if (!form->BitBtnWeiter->isEnabled()) return false;
-    wartetexte.push_back(form->StatusText->text());
-    zeilen.push_back(form->Memo->Zeilen());
+    if (!Kind<QPushButton>(*form, "BitBtnWeiter")->isEnabled()) return false;
+    wartetexte.push_back(Kind<QLabel>(*form, "StatusText")->text());
+    zeilen.push_back(Kind<TMemo>(*form, "Memo")->Zeilen());
     const bool genug = wartetexte.size() == 2;
-    QTest::mouseClick(genug ? form->BitBtnAbbruch : form->BitBtnWeiter, Qt::LeftButton);
+    QTest::mouseClick(genug ? Kind<QPushButton>(*form, "BitBtnAbbruch")
+                            : Kind<QPushButton>(*form, "BitBtnWeiter"),
+                      Qt::LeftButton);
     return genug;
   });
-  form->Zeigen->trigger();
+  Kind<QAction>(*form, "Zeigen")->trigger();
 
   ASSERT_EQ(wartetexte.size(), 2u);
   EXPECT_EQ(wartetexte[0],
@@ -424,14 +447,15 @@ TEST_F(Form1LaufTest, ListingPagesOnWeiterAndStopsOnAbbrechen) {
   EXPECT_EQ(wartetexte[1],
             "Elemente mit dem Index von 10.001 bis 20.000 - Weiter oder Abbrechen drücken");
   EXPECT_EQ(zeilen, (std::vector<int>{200, 200}));
-  EXPECT_EQ(form->StatusText->text(), "Elemente mit dem Index von 10.001 bis 20.000");
-  EXPECT_EQ(form->Memo->Zeilen(), 200);
+  EXPECT_EQ(Kind<QLabel>(*form, "StatusText")->text(),
+            "Elemente mit dem Index von 10.001 bis 20.000");
+  EXPECT_EQ(Kind<TMemo>(*form, "Memo")->Zeilen(), 200);
   // The second page starts at index 10.001: value 1000 + 10000 / 111 = 1090.
-  EXPECT_TRUE(form->Memo->Zeilenliste().front().startsWith("\t1090\t"));
-  EXPECT_FALSE(form->BitBtnWeiter->isEnabled());
-  EXPECT_FALSE(form->BitBtnAbbruch->isEnabled());
-  EXPECT_TRUE(form->Initialisieren->isEnabled());
-  EXPECT_FALSE(form->SortVergleich().Abbruch);
+  EXPECT_TRUE(Kind<TMemo>(*form, "Memo")->Zeilenliste().front().startsWith("\t1090\t"));
+  EXPECT_FALSE(Kind<QPushButton>(*form, "BitBtnWeiter")->isEnabled());
+  EXPECT_FALSE(Kind<QPushButton>(*form, "BitBtnAbbruch")->isEnabled());
+  EXPECT_TRUE(Kind<QAction>(*form, "Initialisieren")->isEnabled());
+  EXPECT_FALSE(form->Werkbank().Abbruch);
 }
 
 // However the fill panel was confirmed, the keys that follow belong to the
@@ -443,13 +467,14 @@ TEST_F(Form1LaufTest, KeysAfterTheFillPanelReachNoHiddenControl) {
     std::function<void()> bestaetigen;  // after "Aufsteigend" was clicked
   };
   const Fall faelle[] = {
-      {"OK clicked with the mouse", [this] { Klick(form->BitBtnOk); }},
+      {"OK clicked with the mouse", [this] { Klick(Kind<QPushButton>(*form, "BitBtnOk")); }},
       {"OK reached by Tab and pressed with Space",
        [this] {
-         for (int i = 0; i < 5 && QApplication::focusWidget() != form->BitBtnOk; ++i) {
+         for (int i = 0;
+              i < 5 && QApplication::focusWidget() != Kind<QPushButton>(*form, "BitBtnOk"); ++i) {
            Taste(Qt::Key_Tab);
          }
-         ASSERT_EQ(QApplication::focusWidget(), form->BitBtnOk);
+         ASSERT_EQ(QApplication::focusWidget(), Kind<QPushButton>(*form, "BitBtnOk"));
          Taste(Qt::Key_Space);
        }},
       {"Enter on the clicked radio button", [this] { Taste(Qt::Key_Return); }},
@@ -460,16 +485,16 @@ TEST_F(Form1LaufTest, KeysAfterTheFillPanelReachNoHiddenControl) {
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     Aktivieren();
-    auto& werkbank = form->SortVergleich();
+    auto& werkbank = form->Werkbank();
     werkbank.AnzahlHoehere = 30000;  // three pages
-    form->Initialisieren->trigger();
-    Klick(form->RadioButtonAufsteigend);
+    Kind<QAction>(*form, "Initialisieren")->trigger();
+    Klick(Kind<QRadioButton>(*form, "RadioButtonAufsteigend"));
     fall.bestaetigen();
-    ASSERT_FALSE(form->PanelInit->isVisible());
+    ASSERT_FALSE(Kind<QFrame>(*form, "PanelInit")->isVisible());
     ASSERT_EQ(werkbank.Zustand, 0);
 
     for (Qt::Key taste : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Down}) Taste(taste);
-    EXPECT_TRUE(form->RadioButtonAufsteigend->isChecked());
+    EXPECT_TRUE(Kind<QRadioButton>(*form, "RadioButtonAufsteigend")->isChecked());
 
     // A mark that a refill would overwrite.
     werkbank.Feld[1] = 4321;
@@ -478,24 +503,24 @@ TEST_F(Form1LaufTest, KeysAfterTheFillPanelReachNoHiddenControl) {
     int zeilenNachEnter = -1;
     QElapsedTimer seitEnter;
     Waehrenddessen(form.get(), [&] {
-      if (!form->BitBtnWeiter->isEnabled()) return false;
+      if (!Kind<QPushButton>(*form, "BitBtnWeiter")->isEnabled()) return false;
       if (wartetexte.empty()) {
-        wartetexte.push_back(form->StatusText->text());
+        wartetexte.push_back(Kind<QLabel>(*form, "StatusText")->text());
         seitEnter.start();
         Taste(Qt::Key_Return);
-        menueFreiNachEnter = form->Initialisieren->isEnabled();
-        zeilenNachEnter = form->Memo->Zeilen();
+        menueFreiNachEnter = Kind<QAction>(*form, "Initialisieren")->isEnabled();
+        zeilenNachEnter = Kind<TMemo>(*form, "Memo")->Zeilen();
         return false;
       }
       // The listing still waits on its first page: Enter went elsewhere.
-      const bool nochErsteSeite =
-          form->StatusText->text() == wartetexte.front() && seitEnter.elapsed() < 500;
+      const bool nochErsteSeite = Kind<QLabel>(*form, "StatusText")->text() == wartetexte.front() &&
+                                  seitEnter.elapsed() < 500;
       if (nochErsteSeite) return false;
-      wartetexte.push_back(form->StatusText->text());
-      Klick(form->BitBtnAbbruch);
+      wartetexte.push_back(Kind<QLabel>(*form, "StatusText")->text());
+      Klick(Kind<QPushButton>(*form, "BitBtnAbbruch"));
       return true;
     });
-    form->Zeigen->trigger();
+    Kind<QAction>(*form, "Zeigen")->trigger();
 
     ASSERT_EQ(wartetexte.size(), 2u);
     EXPECT_EQ(wartetexte[1],
@@ -503,33 +528,34 @@ TEST_F(Form1LaufTest, KeysAfterTheFillPanelReachNoHiddenControl) {
     EXPECT_FALSE(menueFreiNachEnter);
     EXPECT_NE(zeilenNachEnter, 0);
     EXPECT_EQ(werkbank.Feld[1], 4321);
-    EXPECT_TRUE(form->RadioButtonAufsteigend->isChecked());
+    EXPECT_TRUE(Kind<QRadioButton>(*form, "RadioButtonAufsteigend")->isChecked());
     EXPECT_EQ(werkbank.Zustand, 0);
-    EXPECT_TRUE(form->Initialisieren->isEnabled());
+    EXPECT_TRUE(Kind<QAction>(*form, "Initialisieren")->isEnabled());
   }
 }
 
 // OK may still be clicked after the panel hid (a queued click, a key): it
 // must not fill, clear the memo or free the menus then.
 TEST_F(Form1LaufTest, OkDoesNothingWhileThePanelIsHidden) {
-  auto& werkbank = form->SortVergleich();
-  form->BitBtnOk->click();
+  auto& werkbank = form->Werkbank();
+  Kind<QPushButton>(*form, "BitBtnOk")->click();
   EXPECT_EQ(werkbank.Zustand, 3);
 
   werkbank.AnzahlHoehere = 20000;
-  Fuellen(form->RadioButtonAbsteigend);
+  Fuellen(Kind<QRadioButton>(*form, "RadioButtonAbsteigend"));
   werkbank.Feld[1] = 4321;
   bool gesperrt = false;
   int zeilen = 0;
   Waehrenddessen(form.get(), [&] {
-    if (!form->BitBtnWeiter->isEnabled()) return false;
-    form->BitBtnOk->click();
-    gesperrt = !form->Initialisieren->isEnabled() && !form->UpDownAlle->isEnabled();
-    zeilen = form->Memo->Zeilen();
-    Klick(form->BitBtnAbbruch);
+    if (!Kind<QPushButton>(*form, "BitBtnWeiter")->isEnabled()) return false;
+    Kind<QPushButton>(*form, "BitBtnOk")->click();
+    gesperrt = !Kind<QAction>(*form, "Initialisieren")->isEnabled() &&
+               !Kind<TUpDown>(*form, "UpDownAlle")->isEnabled();
+    zeilen = Kind<TMemo>(*form, "Memo")->Zeilen();
+    Klick(Kind<QPushButton>(*form, "BitBtnAbbruch"));
     return true;
   });
-  form->Zeigen->trigger();
+  Kind<QAction>(*form, "Zeigen")->trigger();
   EXPECT_TRUE(gesperrt);
   EXPECT_EQ(zeilen, 200);
   EXPECT_EQ(werkbank.Feld[1], 4321);
@@ -567,17 +593,18 @@ TEST(Form1BeendenTest, ClosingDuringARunOrAListingEndsTheProgramAtOnce) {
         {
           TForm1 form;
           form.show();
-          form.SortVergleich().AnzahlAlle = 15000;
-          form.Initialisieren->trigger();
-          form.RadioButtonAbsteigend->setChecked(true);
-          form.BitBtnOk->click();
+          form.Werkbank().AnzahlAlle = 15000;
+          Kind<QAction>(form, "Initialisieren")->trigger();
+          Kind<QRadioButton>(form, "RadioButtonAbsteigend")->setChecked(true);
+          Kind<QPushButton>(form, "BitBtnOk")->click();
           Waehrenddessen(&form, [&] {
-            const bool mitten = liste ? form.BitBtnWeiter->isEnabled()
-                                      : form.StatusText->text() == "Führe Bubble-Sort durch";
+            const bool mitten =
+                liste ? Kind<QPushButton>(form, "BitBtnWeiter")->isEnabled()
+                      : Kind<QLabel>(form, "StatusText")->text() == "Führe Bubble-Sort durch";
             if (mitten) form.close();
             return mitten;
           });
-          (liste ? form.Zeigen : form.Alle)->trigger();
+          (liste ? Kind<QAction>(form, "Zeigen") : Kind<QAction>(form, "Alle"))->trigger();
           std::exit(3);  // the command came back: the close did not end the program
         },
         ::testing::ExitedWithCode(0), "");

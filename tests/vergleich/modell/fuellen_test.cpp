@@ -34,6 +34,62 @@ TEST_F(Werkbank, StartwerteAusDemFenster) {
   EXPECT_TRUE(fenster.protokoll.empty());
 }
 
+// The texts the window shows before and beside the counts.
+TEST_F(Werkbank, StartUndBereichsTexte) {
+  EXPECT_EQ(tsortVergleich::StartText(Anzahlart::Alle), "50.000");
+  EXPECT_EQ(tsortVergleich::StartText(Anzahlart::Hoehere), "1.000.000");
+  EXPECT_EQ(tsortVergleich::BereichText(Anzahlart::Alle), "(50.000 - 300.000)");
+  EXPECT_EQ(tsortVergleich::BereichText(Anzahlart::Hoehere), "(1.000.000 - 20.000.000)");
+  EXPECT_EQ(wb.AnzahlText(Anzahlart::Alle), "50.000");
+  EXPECT_EQ(wb.AnzahlText(Anzahlart::Hoehere), "1.000.000");
+  EXPECT_FALSE(wb.Gefuellt());
+}
+
+// Arrow clicks on a count from the start values: the count after them, and
+// whether the fill is still that of the current count.
+TEST_F(Werkbank, PfeilschritteBleibenImBereichUndVerlangenEineNeueFuellung) {
+  struct Fall {
+    const char* name;
+    Anzahlart art;
+    std::vector<bool> klicks;  // true: up
+    int32_t anzahl;
+    const char* text;
+    bool gefuellt;
+  };
+  const Fall faelle[] = {
+      {"all up", Anzahlart::Alle, {true}, 75000, "75.000", false},
+      {"all down at the bottom", Anzahlart::Alle, {false}, 50000, "50.000", true},
+      {"all up and down again", Anzahlart::Alle, {true, false}, 50000, "50.000", false},
+      {"all past the top", Anzahlart::Alle, std::vector<bool>(12, true), 300000, "300.000", false},
+      {"higher up", Anzahlart::Hoehere, {true}, 2000000, "2.000.000", false},
+      {"higher down at the bottom", Anzahlart::Hoehere, {false}, 1000000, "1.000.000", true},
+      {"higher past the top", Anzahlart::Hoehere, std::vector<bool>(21, true), 20000000,
+       "20.000.000", false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    tsortVergleich neu(fenster);
+    neu.FuelleAufsteigend();
+    const Anzahlart andere = f.art == Anzahlart::Alle ? Anzahlart::Hoehere : Anzahlart::Alle;
+    const int32_t andereVorher = neu.AnzahlVon(andere);
+    int32_t vorher = neu.AnzahlVon(f.art);
+    for (bool auf : f.klicks) {
+      const bool geaendert = neu.AnzahlSchritt(f.art, auf);
+      EXPECT_EQ(geaendert, neu.AnzahlVon(f.art) != vorher);
+      vorher = neu.AnzahlVon(f.art);
+    }
+    EXPECT_EQ(neu.AnzahlVon(f.art), f.anzahl);
+    EXPECT_EQ(neu.AnzahlText(f.art), f.text);
+    EXPECT_EQ(neu.Gefuellt(), f.gefuellt);
+    EXPECT_EQ(neu.AnzahlVon(andere), andereVorher);
+  }
+  // A step at the top's edge changes nothing, and a full array stays full.
+  wb.AnzahlHoehere = 20000000;
+  wb.FuelleAbsteigend();
+  EXPECT_FALSE(wb.AnzahlSchritt(Anzahlart::Hoehere, true));
+  EXPECT_EQ(wb.Zustand, 1);
+}
+
 enum class Art { Aufsteigend, Absteigend };
 
 struct FuellFall {

@@ -99,6 +99,9 @@ TEST_F(Lauf, AlleVerfahrenNacheinanderAufDerselbenEingabe) {
   EXPECT_EQ(wb.Anzahl, 1000);
   SortiertErwarten(1000);
   EXPECT_FALSE(wb.Abbruch);
+  // The random fill is now sorted: the listing shows it ascending.
+  EXPECT_EQ(wb.Zustand, 0);
+  EXPECT_TRUE(wb.Gefuellt());
   EXPECT_LE(wb.Startzeit, wb.Endzeit);
   for (const std::string& h : fenster.hinweise) EXPECT_TRUE(SekundenText(h)) << h;
 }
@@ -132,6 +135,7 @@ TEST_F(Lauf, ARunThatFailsMidwayRestoresTheInputAndClearsTheStatus) {
   EXPECT_THROW(wb.Vergleichen(true), std::bad_alloc);
 
   EXPECT_EQ(std::memcmp(wb.Feld.get(), vorher.data(), kFeldBytes), 0);
+  EXPECT_EQ(wb.Zustand, 2);  // still the random fill
   EXPECT_EQ(fenster.status, "");
   EXPECT_FALSE(wb.Abbruch);
   EXPECT_EQ(fenster.ergebnisse[0], "00:00:00");
