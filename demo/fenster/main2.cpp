@@ -11,13 +11,13 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QShowEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimer>
 #include <QWindow>
 #include <span>
+#include <vector>
 
 #include "demo/fenster/baumanzeige.h"
 #include "demo/fenster/eigenewerte.h"
@@ -58,9 +58,6 @@ constexpr int kBoxBreite = 41;
 constexpr int kBoxHoehe = 105;
 // Where a bar stands before its first drawing: height 0, top 95, white.
 constexpr int kStartOben = 95;
-
-// Where the choice of the code panel is remembered, beside the zoom.
-const QString kProgrammtextSchluessel = QStringLiteral("Anzeige/Programmtext");
 
 // The tempi of automatic play, in milliseconds per press.
 constexpr int kLangsam = 1500;
@@ -223,7 +220,7 @@ TForm2::TForm2(tsortdemo& demo, QWidget* hauptfenster)
   // Practice first, then the code panel: the menu reads player, practice, panel.
   UebenAnlegen();
   ProgrammtafelAnlegen(innen);
-  Form2Benennen(*this);
+  NamenGeben();
 
   resize(kInnenBreite, kInnenHoehe + menuBar()->sizeHint().height());
   ProgrammtafelAnwenden(ProgrammtextZeigen->isChecked());
@@ -241,66 +238,66 @@ TForm2::~TForm2() = default;
 void TForm2::MenueAnlegen() {
   QMenuBar* leiste = menuBar();
   leiste->setFont(Steuerschrift());
-  auto eintrag = [this](QMenu* menue, const char* name, const QString& text,
-                        void (TForm2::*handler)()) {
-    QAction* aktion = menue->addAction(text);
-    aktion->setObjectName(QString::fromLatin1(name));
-    connect(aktion, &QAction::triggered, this, Abgesichert(this, handler));
-    return aktion;
+  struct Eintrag {
+    const char* name;
+    const char* text;
+    void (tsortdemo::*fuellen)();
   };
-
-  BubbleSort = leiste->addMenu(QStringLiteral("B&ubble-Sort"));
-  BubbleSort->setObjectName(QStringLiteral("BubbleSort"));
-  ZuflligBubble = eintrag(BubbleSort, "ZuflligBubble", QStringLiteral("&Zufällig"),
-                          &TForm2::ZuflligBubbleClick);
-  AufsteigendBubble = eintrag(BubbleSort, "AufsteigendBubble", QStringLiteral("&Aufsteigend"),
-                              &TForm2::AufsteigendBubbleClick);
-  absteigendBubble = eintrag(BubbleSort, "absteigendBubble", QStringLiteral("A&bsteigend"),
-                             &TForm2::absteigendBubbleClick);
-
-  SelectionSort = leiste->addMenu(QStringLiteral("&Selection-Sort"));
-  SelectionSort->setObjectName(QStringLiteral("SelectionSort"));
-  ZuflligSelection = eintrag(SelectionSort, "ZuflligSelection", QStringLiteral("&Zufällig"),
-                             &TForm2::ZuflligSelectionClick);
-  AufsteigendSelection =
-      eintrag(SelectionSort, "AufsteigendSelection", QStringLiteral("&Aufsteigend"),
-              &TForm2::AufsteigendSelectionClick);
-  AbsteigendSelection = eintrag(SelectionSort, "AbsteigendSelection", QStringLiteral("A&bsteigend"),
-                                &TForm2::AbsteigendSelectionClick);
-
-  InsertionSort = leiste->addMenu(QStringLiteral("&Insertion-Sort"));
-  InsertionSort->setObjectName(QStringLiteral("InsertionSort"));
-  ZuflligInsertion = eintrag(InsertionSort, "ZuflligInsertion", QStringLiteral("&Zufällig"),
-                             &TForm2::Zufllig3Click);
-  AufsteigendInsertion =
-      eintrag(InsertionSort, "AufsteigendInsertion", QStringLiteral("&Aufsteigend"),
-              &TForm2::AufsteigendInsertionClick);
-  AbsteigendInsertion = eintrag(InsertionSort, "AbsteigendInsertion", QStringLiteral("A&bsteigend"),
-                                &TForm2::AbsteigendInsertionClick);
-
-  QuickSort = leiste->addMenu(QStringLiteral("&Quick-Sort"));
-  QuickSort->setObjectName(QStringLiteral("QuickSort"));
-  ZuflligQuick =
-      eintrag(QuickSort, "ZuflligQuick", QStringLiteral("&Zufällig"), &TForm2::ZuflligQuickClick);
-  AufsteigendQuick = eintrag(QuickSort, "AufsteigendQuick", QStringLiteral("&Aufsteigend"),
-                             &TForm2::AufsteigendQuickClick);
-  AbsteigendQuick = eintrag(QuickSort, "AbsteigendQuick", QStringLiteral("A&bsteigend"),
-                            &TForm2::AbsteigendQuickClick);
-  SchlechtesterFallQuick =
-      eintrag(QuickSort, "SchlechtesterFallQuick", QStringLiteral("&Schlechtester Fall"),
-              &TForm2::SchlechtesterFallQuickClick);
-
-  // The menus in the order of the method table; each ends with "&Eigene Werte …".
-  const std::array<QMenu*, 4> menues = {BubbleSort, SelectionSort, InsertionSort, QuickSort};
+  // The four methods' menus; the odd name of Insertion-Sort's "&Zufällig"
+  // is the one the layout gives it.
+  struct Menue {
+    const char* name;
+    const char* titel;
+    void (tsortdemo::*starten)();
+    std::vector<Eintrag> eintraege;
+  };
+  const Menue menues[] = {
+      {"BubbleSort",
+       "B&ubble-Sort",
+       &tsortdemo::BubbleSortStarten,
+       {{"ZuflligBubble", "&Zufällig", &tsortdemo::FeldZufaellig},
+        {"AufsteigendBubble", "&Aufsteigend", &tsortdemo::FeldAufsteigend},
+        {"absteigendBubble", "A&bsteigend", &tsortdemo::FeldAbsteigend}}},
+      {"SelectionSort",
+       "&Selection-Sort",
+       &tsortdemo::SelectionSortStarten,
+       {{"ZuflligSelection", "&Zufällig", &tsortdemo::FeldZufaellig},
+        {"AufsteigendSelection", "&Aufsteigend", &tsortdemo::FeldAufsteigend},
+        {"AbsteigendSelection", "A&bsteigend", &tsortdemo::FeldAbsteigend}}},
+      {"InsertionSort",
+       "&Insertion-Sort",
+       &tsortdemo::InsertionSortStarten,
+       {{"ZuflligInsertion", "&Zufällig", &tsortdemo::FeldZufaellig},
+        {"AufsteigendInsertion", "&Aufsteigend", &tsortdemo::FeldAufsteigend},
+        {"AbsteigendInsertion", "A&bsteigend", &tsortdemo::FeldAbsteigend}}},
+      {"QuickSort",
+       "&Quick-Sort",
+       &tsortdemo::QuickSortStarten,
+       {{"ZuflligQuick", "&Zufällig", &tsortdemo::FeldZufaellig},
+        {"AufsteigendQuick", "&Aufsteigend", &tsortdemo::FeldAufsteigend},
+        {"AbsteigendQuick", "A&bsteigend", &tsortdemo::FeldAbsteigend},
+        {"SchlechtesterFallQuick", "&Schlechtester Fall", &tsortdemo::FeldSchlechtesterFall}}},
+  };
+  // Each menu ends with "&Eigene Werte …", for the method of the table's row
+  // in the menu's place.
   const std::span<const DemoVerfahren* const> tabelle = DemoVerfahrenTabelle();
-  for (size_t k = 0; k < menues.size(); ++k) {
+  for (size_t k = 0; k < std::size(menues); ++k) {
+    const Menue& m = menues[k];
+    QMenu* menue = leiste->addMenu(QString::fromUtf8(m.titel));
+    menue->setObjectName(QString::fromLatin1(m.name));
+    for (const Eintrag& e : m.eintraege) {
+      QAction* aktion = menue->addAction(QString::fromUtf8(e.text));
+      aktion->setObjectName(QString::fromLatin1(e.name));
+      connect(aktion, &QAction::triggered, this, [this, f = e.fuellen, s = m.starten] {
+        AbgesichertAusfuehren([&] { MenueStart(f, s); }, this);
+      });
+    }
     const DemoVerfahren* verfahren = tabelle[k];
-    QAction* aktion = menues[k]->addAction(QStringLiteral("&Eigene Werte …"));
+    QAction* aktion = menue->addAction(QStringLiteral("&Eigene Werte …"));
     aktion->setObjectName(QStringLiteral("EigeneWerte") + QString::fromLatin1(verfahren->kurz));
     connect(aktion, &QAction::triggered, this, [this, verfahren] {
       AbgesichertAusfuehren([&] { EigeneWerteClick(verfahren->buchstabe); }, this);
     });
-    EigeneWerte[k] = aktion;
   }
 }
 
@@ -322,21 +319,20 @@ void TForm2::AblaufAnlegen() {
   Automatisch->setEnabled(false);
   connect(Automatisch, &QAction::toggled, this, Abgesichert(this, &TForm2::AutomatischClick));
 
-  Tempo = Ablauf->addMenu(QStringLiteral("&Tempo"));
-  Tempo->setObjectName(QStringLiteral("Tempo"));
+  QMenu* menue = Ablauf->addMenu(QStringLiteral("&Tempo"));
+  menue->setObjectName(QStringLiteral("Tempo"));
   auto* gruppe = new QActionGroup(this);
-  auto tempo = [this, gruppe](const char* name, const QString& text, int ms) {
-    QAction* aktion = Tempo->addAction(text);
+  auto tempo = [this, menue, gruppe](const char* name, const QString& text, int ms) {
+    QAction* aktion = menue->addAction(text);
     aktion->setObjectName(QString::fromLatin1(name));
     aktion->setCheckable(true);
     gruppe->addAction(aktion);
     connect(aktion, &QAction::triggered, this, [this, ms] { Automatik->setInterval(ms); });
     return aktion;
   };
-  TempoLangsam = tempo("TempoLangsam", QStringLiteral("langsam"), kLangsam);
-  TempoMittel = tempo("TempoMittel", QStringLiteral("mittel"), kMittel);
-  TempoSchnell = tempo("TempoSchnell", QStringLiteral("schnell"), kSchnell);
-  TempoMittel->setChecked(true);
+  tempo("TempoLangsam", QStringLiteral("langsam"), kLangsam);
+  tempo("TempoMittel", QStringLiteral("mittel"), kMittel)->setChecked(true);
+  tempo("TempoSchnell", QStringLiteral("schnell"), kSchnell);
 }
 
 QColor TForm2::Farbwert(Farbe farbe) const {
@@ -372,7 +368,7 @@ void TForm2::BalkenSetzen(int32_t index, int32_t wert, int32_t hoehe, Farbe farb
   form->setToolTip(zahl ? QString::number(*zahl) : QString());
   // A hidden bar is heard as one; a bar of the class's own numbers is heard
   // as its number, as its tooltip shows it.
-  BalkenBeschreiben(*this, index, zahl ? *zahl : hoehe, hoehe > 0 ? farbe : Farbe::Flaeche);
+  BalkenBeschreiben(form, index, zahl ? *zahl : hoehe, hoehe > 0 ? farbe : Farbe::Flaeche);
   Baum->update();
 }
 
@@ -383,18 +379,18 @@ void TForm2::RechteckZeichnen(int32_t index, int32_t wert, Farbe farbe) {
 void TForm2::FeldZeigen(Farbe farbe) {
   for (int k : {0, 1}) {
     Rechtecke[k]->resize(Rechtecke[k]->width(), 0);
-    BalkenBeschreiben(*this, k - 1, 0, Farbe::Flaeche);
+    BalkenBeschreiben(Rechtecke[k], k - 1, 0, Farbe::Flaeche);
   }
   if (farbe == Farbe::Flaeche) {
     // Tops and colours stay; with height 0 nothing shows.
     for (size_t k = 2; k < 10; ++k) {
       Rechtecke[k]->resize(Rechtecke[k]->width(), 0);
-      BalkenBeschreiben(*this, static_cast<int32_t>(k) - 1, 0, Farbe::Flaeche);
+      BalkenBeschreiben(Rechtecke[k], static_cast<int32_t>(k) - 1, 0, Farbe::Flaeche);
     }
     Baum->update();
     return;
   }
-  for (int32_t i = 1; i <= 8; ++i) RechteckZeichnen(i, demo_.Feld[i], farbe);
+  for (int32_t i = 1; i <= 8; ++i) RechteckZeichnen(i, demo_.Wert(i), farbe);
 }
 
 void TForm2::IndexFaerben(uint8_t index, Farbe farbe) {
@@ -403,7 +399,7 @@ void TForm2::IndexFaerben(uint8_t index, Farbe farbe) {
   QPalette p = label->palette();
   p.setColor(QPalette::WindowText, Farbwert(farbe));
   label->setPalette(p);
-  IndexBeschreiben(*this, index, farbe);
+  IndexBeschreiben(label, index, farbe);
 }
 
 void TForm2::IndizesFaerben(uint8_t erster, uint8_t zweiter) {
@@ -415,12 +411,12 @@ void TForm2::IndizesFaerben(uint8_t erster, uint8_t zweiter) {
 
 void TForm2::MeldungLeeren() {
   Meldung->clear();
-  SatzAnsagen(*this, "");
+  SatzAnsagen(Meldung, "");
 }
 
 void TForm2::MeldungZeileHinzufuegen(const std::string& zeile) {
   Meldung->appendPlainText(QString::fromStdString(zeile));
-  SatzAnsagen(*this, zeile);
+  SatzAnsagen(Meldung, zeile);
 }
 
 void TForm2::SortierInfoSetzen(const std::string& text) {
@@ -458,7 +454,7 @@ void TForm2::AnzeigeSetzen(const DemoAnzeige& anzeige) {
       Rechtecke[k]->setGeometry(Rechtecke[k]->x(), kStartOben, Rechtecke[k]->width(), 0);
       Rechtecke[k]->FarbeSetzen(Qt::white);
       Rechtecke[k]->setToolTip(QString());
-      BalkenBeschreiben(*this, stelle, 0, Farbe::Flaeche);
+      BalkenBeschreiben(Rechtecke[k], stelle, 0, Farbe::Flaeche);
     }
   }
   for (uint8_t index = 1; index <= 8; ++index) {
@@ -471,7 +467,7 @@ void TForm2::AnzeigeSetzen(const DemoAnzeige& anzeige) {
       QPalette p = label->palette();
       p.setColor(QPalette::WindowText, labelStartFarbe_);
       label->setPalette(p);
-      IndexBeschreiben(*this, index, Farbe::Schwarz);
+      IndexBeschreiben(label, index, Farbe::Schwarz);
     }
   }
   MeldungLeeren();
@@ -481,43 +477,6 @@ void TForm2::AnzeigeSetzen(const DemoAnzeige& anzeige) {
   AbbruchFreigeben(anzeige.abbruch);
   BaumZeigen(anzeige.baum);
   Baum->update();
-}
-
-// ---- Code panel and counts -------------------------------------------------
-
-void TForm2::ProgrammtafelAnlegen(QWidget* innen) {
-  // Beside the step buttons, under the bars: room the layout leaves empty.
-  Anzahlen = new QLabel(PanelDemo);
-  Anzahlen->move(208, 148);
-  Programmtafel = new TProgrammtafel(innen, QRect(kProgrammtafelLinks, kProgrammtafelOben,
-                                                  kProgrammtafelBreite, kInnenHoehe - 16));
-  Programmtafel->hide();
-
-  Ablauf->addSeparator();
-  ProgrammtextZeigen = Ablauf->addAction(QStringLiteral("&Programmtext zeigen"));
-  ProgrammtextZeigen->setObjectName(QStringLiteral("ProgrammtextZeigen"));
-  ProgrammtextZeigen->setCheckable(true);
-  ProgrammtextZeigen->setShortcut(QKeySequence(Qt::Key_F4));
-  ProgrammtextZeigen->setChecked(QSettings().value(kProgrammtextSchluessel, false).toBool());
-  connect(ProgrammtextZeigen, &QAction::toggled, this,
-          Abgesichert(this, &TForm2::ProgrammtextClick));
-  ProgrammStandZeigen(demo_.Programmstand());
-}
-
-void TForm2::ProgrammtextClick(bool an) {
-  QSettings().setValue(kProgrammtextSchluessel, an);
-  ProgrammtafelAnwenden(an);
-}
-
-void TForm2::ProgrammtafelAnwenden(bool an) {
-  Programmtafel->setVisible(an);
-  RechtsAnordnen();
-}
-
-void TForm2::ProgrammStandZeigen(const ProgrammStand& stand) {
-  Programmtafel->StandZeigen(stand);
-  Anzahlen->setText(QString::fromStdString(stand.anzahlen));
-  Anzahlen->adjustSize();
 }
 
 // ---- Window events ----------------------------------------------------------
@@ -609,7 +568,7 @@ void TForm2::AutomatischClick(bool an) {
   }
   // Nothing to play, or only the clearing press left: play does not start;
   // nor while the pupil practises.
-  if (!BitBtnWeiter->isEnabled() || demo_.Fertig || ueben_->Modus() != UebenModus::Aus) {
+  if (!BitBtnWeiter->isEnabled() || demo_.AmEnde() || ueben_->Modus() != UebenModus::Aus) {
     Automatisch->setChecked(false);
     return;
   }
@@ -617,13 +576,13 @@ void TForm2::AutomatischClick(bool an) {
 }
 
 void TForm2::AutomatikTakt() {
-  if (!BitBtnWeiter->isEnabled() || demo_.Fertig) {
+  if (!BitBtnWeiter->isEnabled() || demo_.AmEnde()) {
     AutomatikAnhalten();
     return;
   }
   demo_.Weiter();
   // It stops at the final message and leaves the clearing press to the user.
-  if (demo_.Fertig) AutomatikAnhalten();
+  if (demo_.AmEnde()) AutomatikAnhalten();
 }
 
 void TForm2::AutomatikAnhalten() {
@@ -659,56 +618,4 @@ void TForm2::MenueStart(void (tsortdemo::*fuellen)(), void (tsortdemo::*starten)
   (demo_.*starten)();
   ueben_->Begonnen();
   UebenZeigen();
-}
-
-void TForm2::ZuflligBubbleClick() {
-  MenueStart(&tsortdemo::FeldZufaellig, &tsortdemo::BubbleSortStarten);
-}
-
-void TForm2::AufsteigendBubbleClick() {
-  MenueStart(&tsortdemo::FeldAufsteigend, &tsortdemo::BubbleSortStarten);
-}
-
-void TForm2::absteigendBubbleClick() {
-  MenueStart(&tsortdemo::FeldAbsteigend, &tsortdemo::BubbleSortStarten);
-}
-
-void TForm2::ZuflligSelectionClick() {
-  MenueStart(&tsortdemo::FeldZufaellig, &tsortdemo::SelectionSortStarten);
-}
-
-void TForm2::AufsteigendSelectionClick() {
-  MenueStart(&tsortdemo::FeldAufsteigend, &tsortdemo::SelectionSortStarten);
-}
-
-void TForm2::AbsteigendSelectionClick() {
-  MenueStart(&tsortdemo::FeldAbsteigend, &tsortdemo::SelectionSortStarten);
-}
-
-void TForm2::Zufllig3Click() {
-  MenueStart(&tsortdemo::FeldZufaellig, &tsortdemo::InsertionSortStarten);
-}
-
-void TForm2::AufsteigendInsertionClick() {
-  MenueStart(&tsortdemo::FeldAufsteigend, &tsortdemo::InsertionSortStarten);
-}
-
-void TForm2::AbsteigendInsertionClick() {
-  MenueStart(&tsortdemo::FeldAbsteigend, &tsortdemo::InsertionSortStarten);
-}
-
-void TForm2::ZuflligQuickClick() {
-  MenueStart(&tsortdemo::FeldZufaellig, &tsortdemo::QuickSortStarten);
-}
-
-void TForm2::AufsteigendQuickClick() {
-  MenueStart(&tsortdemo::FeldAufsteigend, &tsortdemo::QuickSortStarten);
-}
-
-void TForm2::AbsteigendQuickClick() {
-  MenueStart(&tsortdemo::FeldAbsteigend, &tsortdemo::QuickSortStarten);
-}
-
-void TForm2::SchlechtesterFallQuickClick() {
-  MenueStart(&tsortdemo::FeldSchlechtesterFall, &tsortdemo::QuickSortStarten);
 }

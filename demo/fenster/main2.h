@@ -5,11 +5,10 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "demo/modell/demo.h"
 #include "demo/fenster/programmtafel.h"
+#include "demo/modell/demo.h"
 
 class QAction;
 class QActionGroup;
@@ -24,6 +23,7 @@ class TEigeneWerte;
 class TProgrammtafel;
 class TBaum;
 class TRechteck;
+class TUebenLeiste;
 struct DemoVerfahren;
 class Ueben;
 
@@ -42,9 +42,6 @@ class TForm2 : public QMainWindow, public DemoFenster {
   static constexpr int kInnenBreite = kForm2InnenBreite;
   static constexpr int kInnenHoehe = 366;
 
-  // The display colours; Flaeche is the button face of this window.
-  QColor Farbwert(Farbe farbe) const;
-
   // Bar display.
   void RechteckZeichnen(int32_t index, int32_t wert, Farbe farbe) override;
   void FeldZeigen(Farbe farbe) override;
@@ -61,7 +58,24 @@ class TForm2 : public QMainWindow, public DemoFenster {
   // The tree of the eight positions beside the bars (main2_baum.cpp).
   void BaumZeigen(bool an) override;
 
-  // Handlers, public so that tests can call them like a click.
+ protected:
+  void changeEvent(QEvent* ereignis) override;
+  void keyPressEvent(QKeyEvent* ereignis) override;
+  void showEvent(QShowEvent* ereignis) override;
+  void hideEvent(QHideEvent* ereignis) override;
+
+ private:
+  // The display colours; Flaeche is the button face of this window.
+  QColor Farbwert(Farbe farbe) const;
+
+  void MenueAnlegen();
+  void WeitereVerfahrenAnlegen();
+  void AblaufAnlegen();
+  // Gives every control its object name from the layout and its German
+  // accessible name (main2_namen.cpp).
+  void NamenGeben();
+
+  // What the menu, the buttons and the keys do.
   void ButtonZurueckClick();
   void BitBtnWeiterClick();
   void BitBtnAbbruchClick();
@@ -72,22 +86,40 @@ class TForm2 : public QMainWindow, public DemoFenster {
   // Opens the dialog for the class's own numbers; verfahren is the letter of
   // the method that starts on them (DemoVerfahren::buchstabe).
   void EigeneWerteClick(char verfahren);
-  void ZuflligBubbleClick();
-  void AufsteigendBubbleClick();
-  void absteigendBubbleClick();
-  void ZuflligSelectionClick();
-  void AufsteigendSelectionClick();
-  void AbsteigendSelectionClick();
-  // Insertion-Sort's "&Zufällig"; the odd name is the one the layout gives it.
-  void Zufllig3Click();
-  void AufsteigendInsertionClick();
-  void AbsteigendInsertionClick();
-  void ZuflligQuickClick();
-  void AufsteigendQuickClick();
-  void AbsteigendQuickClick();
-  void SchlechtesterFallQuickClick();
+  void MenueStart(void (tsortdemo::*fuellen)(), void (tsortdemo::*starten)());
+  void AutomatikTakt();
+  void AutomatikAnhalten();
+  void EigeneWerteStarten();
+  void FensterAktiviert(QWindow* fenster);
 
-  // Controls, by the names the narration and the handlers use.
+  // ---- Right of the bars: code panel and tree (main2_baum.cpp) ----
+  // Each is made where the layout adds it: the tree after the bars, the
+  // panel with its menu entry and the counts after the practice.
+  void BaumAnlegen(QWidget* innen);
+  void ProgrammtafelAnlegen(QWidget* innen);
+  void ProgrammtafelAnwenden(bool an);
+  // Places tree and code panel right of the bars and sizes the window to
+  // them and to the practice's rows.
+  void RechtsAnordnen();
+
+  // ---- Practice: "&Vorhersagen" and "&Selbst sortieren" (main2_ueben.cpp) ----
+  void UebenAnlegen();
+  void UebenUmschalten();
+  // Brings the practice's controls, OK and the bars in line with the practice.
+  void UebenZeigen();
+  // A bar clicked or picked by its key (-1 V, 0 H, 1..8); the answers J (0)
+  // and N (1); the hint.
+  void BalkenGewaehlt(int32_t stelle);
+  void AntwortClick(size_t antwort);
+  void TippClick();
+  bool UebenTaste(QKeyEvent* ereignis);
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+  // The bar of position index with this value on the base line, shown at
+  // hoehe (the value, or 0).
+  void BalkenSetzen(int32_t index, int32_t wert, int32_t hoehe, Farbe farbe);
+
+  // Controls, by the names the layout gives them.
   QLabel* SortierInfo;
   QPushButton* ButtonZurueck;
   QWidget* PanelDemo;
@@ -102,92 +134,22 @@ class TForm2 : public QMainWindow, public DemoFenster {
   // The positions 1..8 as a binary tree, drawn from their bars; hidden
   // unless the running method asks for it.
   TBaum* Baum;
-
-  QMenu* BubbleSort;
-  QMenu* SelectionSort;
-  QMenu* InsertionSort;
-  QMenu* QuickSort;
-  QAction* ZuflligBubble;
-  QAction* AufsteigendBubble;
-  QAction* absteigendBubble;
-  QAction* ZuflligSelection;
-  QAction* AufsteigendSelection;
-  QAction* AbsteigendSelection;
-  QAction* ZuflligInsertion;
-  QAction* AufsteigendInsertion;
-  QAction* AbsteigendInsertion;
-  QAction* ZuflligQuick;
-  QAction* AufsteigendQuick;
-  QAction* AbsteigendQuick;
-  QAction* SchlechtesterFallQuick;
-  // The last entry of each method's menu, in the order of the menus.
-  std::array<QAction*, 4> EigeneWerte;
-
-  // After the four method menus: one submenu per further method of the table,
-  // each with the three fills and "&Eigene Werte …" (main2_weitere.cpp).
-  QMenu* WeitereVerfahren;
-
-  QMenu* Ablauf;
-  QAction* SchrittZurueck;
-  QAction* Automatisch;
-  QMenu* Tempo;
-  QAction* TempoLangsam;
-  QAction* TempoMittel;
-  QAction* TempoSchnell;
-  QAction* ProgrammtextZeigen;
   // Right of the bars while "Programmtext zeigen" is on; the window grows by it.
   TProgrammtafel* Programmtafel;
   // "Vergleiche: 5   Zuweisungen: 9" beside the step buttons while a demonstration runs.
   QLabel* Anzahlen;
+  // Question, score, answers and hint of the practice.
+  TUebenLeiste* UebenLeiste;
+
+  QMenu* Ablauf;
+  QAction* SchrittZurueck;
+  QAction* Automatisch;
+  QAction* ProgrammtextZeigen;
+  QAction* Vorhersagen;
+  QAction* SelbstSortieren;
   // Presses OK at the chosen tempo while "Automatisch" is on.
   QTimer* Automatik;
   TEigeneWerte* EigeneWerteDialog;
-
-  // ---- Practice: "&Vorhersagen" and "&Selbst sortieren" (main2_ueben.cpp) ----
-  // A bar clicked or picked by its key (-1 V, 0 H, 1..8); the answers J (0)
-  // and N (1); the hint.
-  void BalkenGewaehlt(int32_t stelle);
-  void AntwortClick(size_t antwort);
-  void TippClick();
-  const Ueben& Uebung() const { return *ueben_; }
-  QAction* Vorhersagen;
-  QAction* SelbstSortieren;
-  QLabel* FrageZeile;  // the question, or why a move was refused
-  QLabel* UebenStand;  // the running score
-  QPushButton* AntwortJ;
-  QPushButton* AntwortN;
-  QPushButton* TippKnopf;
-
- protected:
-  void changeEvent(QEvent* ereignis) override;
-  void keyPressEvent(QKeyEvent* ereignis) override;
-  void showEvent(QShowEvent* ereignis) override;
-  void hideEvent(QHideEvent* ereignis) override;
-
- private:
-  void MenueAnlegen();
-  void BaumAnlegen(QWidget* innen);
-  void WeitereVerfahrenAnlegen();
-  void AblaufAnlegen();
-  void ProgrammtafelAnlegen(QWidget* innen);
-  void ProgrammtafelAnwenden(bool an);
-  // Places tree and code panel right of the bars and sizes the window to
-  // them and to the practice's rows.
-  void RechtsAnordnen();
-  void MenueStart(void (tsortdemo::*fuellen)(), void (tsortdemo::*starten)());
-  void AutomatikTakt();
-  void AutomatikAnhalten();
-  void EigeneWerteStarten();
-  void FensterAktiviert(QWindow* fenster);
-  void UebenAnlegen();
-  void UebenUmschalten();
-  // Brings labels, answer buttons, OK and the bars in line with the practice.
-  void UebenZeigen();
-  bool UebenTaste(QKeyEvent* ereignis);
-  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-  // The bar of position index with this value on the base line, shown at
-  // hoehe (the value, or 0).
-  void BalkenSetzen(int32_t index, int32_t wert, int32_t hoehe, Farbe farbe);
 
   tsortdemo& demo_;
   QWidget* hauptfenster_;
@@ -197,7 +159,5 @@ class TForm2 : public QMainWindow, public DemoFenster {
   const DemoVerfahren* eigeneWerteVerfahren_;
   std::unique_ptr<Ueben> ueben_;
   bool weiterGewuenscht_ = false;  // what the model last asked of OK
-  std::optional<int32_t> ersteWahl_;
-  std::string rueckmeldung_;
-  int uebenZusatz_ = 0;  // rows the practice adds below the memo
+  int uebenZusatz_ = 0;            // rows the practice adds below the memo
 };

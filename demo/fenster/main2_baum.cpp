@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The tree beside the bars: shown while a method that asks for it runs, with
-// the window widened for it, and gone with the window's own width for every
-// other method. With the code panel, panel and tree share one column.
+// Right of the bars: the code panel while "Programmtext zeigen" is on, and
+// the tree while a method that asks for it runs, each widening the window
+// for it; without them the window has its own width. With both, panel and
+// tree share one column. Everything that places them is here.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 #include <algorithm>
 
 #include "demo/fenster/baumanzeige.h"
 #include "demo/fenster/main2.h"
 #include "demo/fenster/programmtafel.h"
 #include "oberflaeche/insbild.h"
+#include "oberflaeche/meldung.h"
 
 namespace {
 
@@ -22,6 +28,9 @@ constexpr int kBaumUnterTafelLinks =
 constexpr int kBaumUnterTafelOben = kProgrammtafelOben + kProgrammtafelHoeheMitBaum + kRand;
 static_assert(kBaumUnterTafelOben + TBaum::kHoehe + kRand == kForm2InnenHoeheMitBaum);
 
+// Where the choice of the code panel is remembered, beside the zoom.
+const QString kProgrammtextSchluessel = QStringLiteral("Anzeige/Programmtext");
+
 }  // namespace
 
 void TForm2::BaumAnlegen(QWidget* innen) {
@@ -30,6 +39,42 @@ void TForm2::BaumAnlegen(QWidget* innen) {
   Baum = new TBaum(balken, innen);
   Baum->move(kBaumLinks, kBaumOben);
   Baum->hide();
+}
+
+void TForm2::ProgrammtafelAnlegen(QWidget* innen) {
+  // Beside the step buttons, under the bars: room the layout leaves empty.
+  Anzahlen = new QLabel(PanelDemo);
+  Anzahlen->move(208, 148);
+  // Made at its full height, for which it chooses its font.
+  Programmtafel = new TProgrammtafel(innen, QRect(kProgrammtafelLinks, kProgrammtafelOben,
+                                                  kProgrammtafelBreite, kInnenHoehe - 2 * kRand));
+  Programmtafel->hide();
+
+  Ablauf->addSeparator();
+  ProgrammtextZeigen = Ablauf->addAction(QStringLiteral("&Programmtext zeigen"));
+  ProgrammtextZeigen->setObjectName(QStringLiteral("ProgrammtextZeigen"));
+  ProgrammtextZeigen->setCheckable(true);
+  ProgrammtextZeigen->setShortcut(QKeySequence(Qt::Key_F4));
+  ProgrammtextZeigen->setChecked(QSettings().value(kProgrammtextSchluessel, false).toBool());
+  connect(ProgrammtextZeigen, &QAction::toggled, this,
+          Abgesichert(this, &TForm2::ProgrammtextClick));
+  ProgrammStandZeigen(demo_.Programmstand());
+}
+
+void TForm2::ProgrammtextClick(bool an) {
+  QSettings().setValue(kProgrammtextSchluessel, an);
+  ProgrammtafelAnwenden(an);
+}
+
+void TForm2::ProgrammtafelAnwenden(bool an) {
+  Programmtafel->setVisible(an);
+  RechtsAnordnen();
+}
+
+void TForm2::ProgrammStandZeigen(const ProgrammStand& stand) {
+  Programmtafel->StandZeigen(stand);
+  Anzahlen->setText(QString::fromStdString(stand.anzahlen));
+  Anzahlen->adjustSize();
 }
 
 void TForm2::BaumZeigen(bool an) {

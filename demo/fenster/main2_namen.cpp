@@ -8,11 +8,13 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
-#include "demo/modell/bildschirmleser.h"
+#include "demo/fenster/baumanzeige.h"
 #include "demo/fenster/main2.h"
 #include "demo/fenster/programmtafel.h"
 #include "demo/fenster/rechteck.h"
+#include "demo/modell/bildschirmleser.h"
 #include "oberflaeche/zugang.h"
 
 namespace {
@@ -26,7 +28,11 @@ QByteArray Endung(size_t k) {
 
 }  // namespace
 
-void Form2Benennen(TForm2& f) {
+// Gives every control of the demonstration window (Form2 in the layout) its
+// name from the layout as object name, and a German accessible name for
+// screen readers.
+void TForm2::NamenGeben() {
+  TForm2& f = *this;
   Benennen(&f, "Form2");
   Benennen(f.menuBar(), "MainMenu2", QStringLiteral("Menüleiste Sortierdemonstration"));
   // Heard as its text, announced at each change; the role as description.
@@ -40,9 +46,8 @@ void Form2Benennen(TForm2& f) {
   // The labels of counts and variables are heard by their text.
   Benennen(f.Anzahlen, "Anzahlen");
   Benennen(f.Programmtafel, "Programmtafel", QStringLiteral("Programmtext und Variablen"));
-  Benennen(f.Programmtafel->Programmtext, "Programmtext", QStringLiteral("Programmtext"),
-           QString());
-  Benennen(f.Programmtafel->Variablen, "Variablen");
+  Benennen(f.Baum, "Baum");
+  Benennen(f.Automatik, "Automatik");
   for (size_t k = 0; k < 10; ++k) {
     const int32_t stelle = static_cast<int32_t>(k) - 1;
     const QByteArray endung = Endung(k);
@@ -56,16 +61,14 @@ void Form2Benennen(TForm2& f) {
   }
 }
 
-void BalkenBeschreiben(TForm2& f, int32_t stelle, int32_t wert, Farbe farbe) {
-  f.Rechtecke[static_cast<size_t>(stelle + 1)]->setAccessibleName(
-      QString::fromStdString(BalkenText(stelle, wert, farbe)));
+void BalkenBeschreiben(TRechteck* balken, int32_t stelle, int32_t wert, Farbe farbe) {
+  balken->setAccessibleName(QString::fromStdString(BalkenText(stelle, wert, farbe)));
 }
 
-void IndexBeschreiben(TForm2& f, int32_t stelle, Farbe farbe) {
-  f.Labels[static_cast<size_t>(stelle + 1)]->setAccessibleName(
-      QString::fromStdString(IndexText(stelle, farbe)));
+void IndexBeschreiben(QLabel* label, int32_t stelle, Farbe farbe) {
+  label->setAccessibleName(QString::fromStdString(IndexText(stelle, farbe)));
 }
 
-void SatzAnsagen(TForm2& f, const std::string& satz) {
-  f.Meldung->setAccessibleDescription(QString::fromStdString(satz));
+void SatzAnsagen(QPlainTextEdit* meldung, const std::string& satz) {
+  meldung->setAccessibleDescription(QString::fromStdString(satz));
 }

@@ -10,12 +10,12 @@
 #include "oberflaeche/meldung.h"
 
 void TForm2::WeitereVerfahrenAnlegen() {
-  WeitereVerfahren = menuBar()->addMenu(QStringLiteral("&Weitere Verfahren"));
-  WeitereVerfahren->setObjectName(QStringLiteral("WeitereVerfahren"));
+  QMenu* weitere = menuBar()->addMenu(QStringLiteral("&Weitere Verfahren"));
+  weitere->setObjectName(QStringLiteral("WeitereVerfahren"));
   for (const DemoVerfahren* verfahren : DemoVerfahrenTabelle()) {
     if (!verfahren->weitereMenue) continue;
     const QString kurz = QString::fromLatin1(verfahren->kurz);
-    QMenu* menue = WeitereVerfahren->addMenu(QString::fromUtf8(verfahren->weitereMenue));
+    QMenu* menue = weitere->addMenu(QString::fromUtf8(verfahren->weitereMenue));
     menue->setObjectName(kurz);
     struct Fuellung {
       const char* name;

@@ -10,6 +10,7 @@
 #include "demo/modell/programmtext.h"
 #include "demo/modell/verfahrenstabelle.h"
 #include "oberflaeche/schrift.h"
+#include "oberflaeche/zugang.h"
 
 namespace {
 
@@ -98,6 +99,10 @@ TProgrammtafel::TProgrammtafel(QWidget* eltern, const QRect& ort) : QFrame(elter
     v.setColor(QPalette::WindowText, Qt::black);
     Variablen->setPalette(v);
   }
+  // The lit lines are its description, set with every step; the variables
+  // are heard by their text.
+  Benennen(Programmtext, "Programmtext", QStringLiteral("Programmtext"), QString());
+  Benennen(Variablen, "Variablen");
   SchriftWaehlen();
 }
 

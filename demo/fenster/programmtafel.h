@@ -54,9 +54,6 @@ class TProgrammtafel : public QFrame {
   // beside the tree, in which the tree's methods fit.
   void HoeheSetzen(int hoehe);
 
-  TProgrammtext* Programmtext;
-  QLabel* Variablen;
-
  private:
   // The largest size, down to a floor, at which the longest and the tallest
   // program of all methods fit the panel, those that show the tree in its
@@ -64,4 +61,8 @@ class TProgrammtafel : public QFrame {
   void SchriftWaehlen();
   // Program above, variables at the bottom, for the panel's present height.
   void Einrichten();
+
+  // Named "Programmtext" and "Variablen" for screen readers and tests.
+  TProgrammtext* Programmtext;
+  QLabel* Variablen;
 };

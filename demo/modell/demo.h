@@ -108,6 +108,11 @@ class tsortdemo {
   bool ZurueckMoeglich() const;
   // What the window shows now, as the model drew it.
   const DemoAnzeige& Anzeige() const;
+  // What the window reads of the model besides what it is told: whether the
+  // final message shows (the next press clears), and the value at a position
+  // (-1 V, 0 H, 1..8).
+  bool AmEnde() const { return Fertig; }
+  uint8_t Wert(int32_t stelle) const { return Feld[stelle]; }
   // The running method's program with the lines the last press performed,
   // the variables of its step machine and the counts, while a demonstration
   // runs; the program text alone after it was cleared or aborted.

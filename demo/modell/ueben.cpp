@@ -74,6 +74,14 @@ Ueben::Ueben(tsortdemo& demo) : demo_(demo) {}
 
 void Ueben::ModusSetzen(UebenModus modus) {
   modus_ = modus;
+  ersteWahl_.reset();
+  rueckmeldung_.clear();
+  Neubeginn();
+}
+
+// A new start keeps a bar picked and the last refusal or hint: only the
+// switch of mode forgets them.
+void Ueben::Neubeginn() {
   pressen_.clear();
   fehlversuche_ = 0;
   tipps_ = 0;
@@ -83,7 +91,7 @@ void Ueben::ModusSetzen(UebenModus modus) {
 
 void Ueben::Begonnen() {
   aktiv_ = true;
-  ModusSetzen(modus_);
+  Neubeginn();
 }
 
 void Ueben::Beendet() {
@@ -415,4 +423,75 @@ std::string Ueben::Tipp() {
   if (!paar) return "Tipp: " + name + " vergleicht keine Elemente mehr";
   return "Tipp: " + name + " vergleicht als Nächstes die Elemente " + StellenText(paar->first) +
          " und " + StellenText(paar->second);
+}
+
+std::string Ueben::Zugzaehler() const {
+  return "Eigene Züge: " + std::to_string(EigeneZuege()) +
+         "   Fehlversuche: " + std::to_string(fehlversuche_) +
+         "   Tipps: " + std::to_string(tipps_);
+}
+
+// ---- The window's side ----------------------------------------------------------
+
+bool Ueben::Waehlen(int32_t stelle) {
+  const bool paarFrage = modus_ == UebenModus::Vorhersagen && frage_.art == UebenFrage::Art::Paar;
+  if (!paarFrage && !(modus_ == UebenModus::SelbstSortieren && aktiv_ && !demo_.Fertig)) {
+    return false;
+  }
+  if (!ersteWahl_ || *ersteWahl_ == stelle) {
+    ersteWahl_ = ersteWahl_ ? std::nullopt : std::optional<int32_t>(stelle);
+    return true;
+  }
+  const int32_t erste = *ersteWahl_;
+  ersteWahl_.reset();
+  if (paarFrage) {
+    PaarAntworten(erste, stelle);
+  } else {
+    rueckmeldung_ = Zug(erste, stelle).satz;
+  }
+  return true;
+}
+
+bool Ueben::Antworten(size_t antwort) {
+  if (frage_.art != UebenFrage::Art::Ergebnis) return false;
+  ErgebnisAntworten(antwort);
+  return true;
+}
+
+bool Ueben::TippVerlangen() {
+  if (modus_ != UebenModus::SelbstSortieren || !aktiv_ || demo_.Fertig) return false;
+  rueckmeldung_ = Tipp();
+  return true;
+}
+
+UebenAnsicht Ueben::Ansicht() const {
+  UebenAnsicht ansicht;
+  if (modus_ == UebenModus::Aus) return ansicht;
+  const bool laeuft = aktiv_ && !demo_.Fertig;
+  if (modus_ == UebenModus::Vorhersagen) {
+    ansicht.frage = FrageText();
+    if (aktiv_) ansicht.stand = Punktestand();
+  } else {
+    if (laeuft) {
+      const DemoVerfahren* verfahren = DemoVerfahrenZu(demo_.Verfahren);
+      ansicht.frage = "Welche zwei Elemente tauscht " +
+                      std::string(verfahren ? verfahren->name : "") + " als Nächstes?";
+    }
+    if (!rueckmeldung_.empty()) ansicht.frage = rueckmeldung_;
+    if (aktiv_) ansicht.stand = Zugzaehler();
+  }
+  if (ersteWahl_ && !ansicht.frage.empty())
+    ansicht.frage += "  Gewählt: " + StellenText(*ersteWahl_);
+
+  if (frage_.art == UebenFrage::Art::Ergebnis && frage_.antworten.size() == 2) {
+    ansicht.antworten = {"J: " + frage_.antworten[0], "N: " + frage_.antworten[1]};
+    ansicht.antwortNamen = {"Antwort J: " + frage_.antworten[0],
+                            "Antwort N: " + frage_.antworten[1]};
+  }
+  ansicht.tipp = modus_ == UebenModus::SelbstSortieren;
+  ansicht.tippMoeglich = laeuft;
+  const bool waehlen =
+      laeuft && (frage_.art == UebenFrage::Art::Paar || modus_ == UebenModus::SelbstSortieren);
+  if (waehlen) ansicht.balkenHinweis = ansicht.frage + " Leertaste wählt dieses Element.";
+  return ansicht;
 }

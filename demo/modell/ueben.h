@@ -32,6 +32,20 @@ struct UebenFrage {
   size_t richtig = 0;
 };
 
+// What the window shows of the practice, in words; an empty text is hidden.
+struct UebenAnsicht {
+  std::string frage;  // the question, or why a move was refused, with the bar picked so far
+  std::string stand;  // the running score
+  // The two answers of an outcome question as their buttons read them
+  // ("J: …", "N: …") and as a screen reader names them; empty without one.
+  std::vector<std::string> antworten;
+  std::vector<std::string> antwortNamen;
+  bool tipp = false;          // the hint is offered (Selbst sortieren)
+  bool tippMoeglich = false;  // and a demonstration runs for it
+  // What a bar tells a screen reader while a bar may be picked; empty otherwise.
+  std::string balkenHinweis;
+};
+
 // One press as a trial run sees it.
 struct Pressenbild {
   int32_t vergleiche = 0;             // comparisons it counted
@@ -44,7 +58,8 @@ class Ueben {
  public:
   explicit Ueben(tsortdemo& demo);
 
-  // Switching starts the points and moves anew.
+  // Switching starts the points and moves anew and forgets a bar picked and
+  // the last refusal or hint.
   void ModusSetzen(UebenModus modus);
   UebenModus Modus() const { return modus_; }
   // A demonstration was started: points and moves begin anew.
@@ -87,6 +102,22 @@ class Ueben {
   int32_t Fehlversuche() const { return fehlversuche_; }
   int32_t Tipps() const { return tipps_; }
 
+  // "Eigene Züge: 3   Fehlversuche: 1   Tipps: 2"
+  std::string Zugzaehler() const;
+
+  // The window's side; each returns false when it meant nothing now.
+  // A bar clicked or picked by its key (-1 V, 0 H, 1..8): the first pick is
+  // remembered, the same bar again takes it back, a second bar answers the
+  // pair question or is the pupil's move.
+  bool Waehlen(int32_t stelle);
+  // J (0) or N (1), while an outcome is asked.
+  bool Antworten(size_t antwort);
+  // The hint button or F1: while the pupil sorts a running demonstration,
+  // the hint is shown in place of the question.
+  bool TippVerlangen();
+  // Everything the window shows of the practice now.
+  UebenAnsicht Ansicht() const;
+
   // What the engines will do, tried on the model and taken back.
   std::optional<Stellenpaar> NaechsterVergleich();
   struct Zugplan {
@@ -114,6 +145,8 @@ class Ueben {
   void ErgebnisFrage(Stellenpaar paar);
   void ZuEndeOhneZug(int32_t gruppe);
   std::string Ablehnungssatz(Stellenpaar paar) const;
+  // Points and moves begin anew in the present mode.
+  void Neubeginn();
 
   tsortdemo& demo_;
   UebenModus modus_ = UebenModus::Aus;
@@ -124,4 +157,6 @@ class Ueben {
   int32_t gruppen_ = 0;
   int32_t fehlversuche_ = 0;
   int32_t tipps_ = 0;
+  std::optional<int32_t> ersteWahl_;  // the bar picked first, waiting for the second
+  std::string rueckmeldung_;          // the last refusal or hint, shown instead of the question
 };

@@ -18,6 +18,7 @@
 #include "demo/fenster/main2.h"
 #include "messreihe/fenster/messreihefenster.h"
 #include "oberflaeche/anwendung.h"
+#include "tests/gemeinsam/kinder.h"
 #include "vergleich/fenster/main1.h"
 
 int main(int argc, char** argv) {
@@ -34,8 +35,9 @@ int main(int argc, char** argv) {
   form1->show();
   form2->show();
   reihe->show();
-  form2->EigeneWerteDialog->setWindowModality(Qt::NonModal);
-  form2->EigeneWerteDialog->show();
+  TEigeneWerte* eigeneWerte = Kind<TEigeneWerte>(*form2, "EigeneWerteDialog");
+  eigeneWerte->setWindowModality(Qt::NonModal);
+  eigeneWerte->show();
 
   int runde = 0;
   QSocketNotifier eingabe(0, QSocketNotifier::Read);
@@ -50,8 +52,8 @@ int main(int argc, char** argv) {
     form1->StatusSetzen("Seite " + nummer + " - Weiter oder Abbrechen drücken");
     form2->SortierInfoSetzen(runde % 2 ? "Bubble-Sort" : "Quick-Sort");
     reihe->CsvSpeichernAls(ordner.filePath(QString::fromStdString("reihe" + nummer + ".csv")));
-    form2->EigeneWerteDialog->Felder[0]->setText(QString::fromStdString("x" + nummer));
-    form2->EigeneWerteDialog->accept();
+    eigeneWerte->Felder[0]->setText(QString::fromStdString("x" + nummer));
+    eigeneWerte->accept();
     std::printf("geaendert %d\n", runde);
     std::fflush(stdout);
   });

@@ -30,6 +30,7 @@
 #include "demo/fenster/main2.h"
 #include "messreihe/fenster/messreihefenster.h"
 #include "oberflaeche/meldung.h"
+#include "tests/gemeinsam/kinder.h"
 #include "vergleich/fenster/main1.h"
 
 namespace {
@@ -144,7 +145,7 @@ void Starten(const QStringList& argumente, double zoom, double skalierung, bool 
     }
     Vermessen(form2.get(), QStringLiteral("Sortierdemonstration"), skalierung, false);
     // At its largest: the code panel on and Heap-Sort running with its tree.
-    form2->ProgrammtextZeigen->setChecked(true);
+    Kind<QAction>(*form2, "ProgrammtextZeigen")->setChecked(true);
     QAction* heap = form2->findChild<QAction*>(QStringLiteral("AufsteigendHeap"));
     Pruefe(heap != nullptr, QStringLiteral("Heap-Sort im Menü"));
     if (heap) heap->trigger();
@@ -153,7 +154,8 @@ void Starten(const QStringList& argumente, double zoom, double skalierung, bool 
               false);
     // The panel stays on: the second start opens the demonstration with it
     // remembered, as wide as it gets from the start.
-    Vermessen(form2->EigeneWerteDialog, QStringLiteral("Eigene Werte"), skalierung);
+    Vermessen(Kind<TEigeneWerte>(*form2, "EigeneWerteDialog"), QStringLiteral("Eigene Werte"),
+              skalierung);
     form2->hide();
     Vermessen(about.get(), QStringLiteral("Info"), skalierung);
     Vermessen(reihe.get(), QStringLiteral("Messreihe"), skalierung);

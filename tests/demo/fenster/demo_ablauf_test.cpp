@@ -45,23 +45,23 @@ class AblaufTest : public FensterTest {
       a.tipps.push_back(Balken(k)->toolTip());
       a.labels.push_back(LabelFarbe(k));
       a.hoerbar.push_back(Balken(k)->accessibleName());
-      a.hoerbar.push_back(form.Labels[static_cast<size_t>(k + 1)]->accessibleName());
+      a.hoerbar.push_back(teile.Labels[static_cast<size_t>(k + 1)]->accessibleName());
     }
     a.memo = Memo();
-    a.satz = form.Meldung->accessibleDescription();
-    a.info = form.SortierInfo->text();
-    a.infoOrt = form.SortierInfo->geometry();
-    a.weiter = form.BitBtnWeiter->isEnabled();
-    a.abbruch = form.BitBtnAbbruch->isEnabled();
-    a.automatisch = form.Automatisch->isEnabled();
-    a.panel = form.PanelDemo->grab().toImage();
+    a.satz = teile.Meldung->accessibleDescription();
+    a.info = teile.SortierInfo->text();
+    a.infoOrt = teile.SortierInfo->geometry();
+    a.weiter = teile.BitBtnWeiter->isEnabled();
+    a.abbruch = teile.BitBtnAbbruch->isEnabled();
+    a.automatisch = teile.Automatisch->isEnabled();
+    a.panel = teile.PanelDemo->grab().toImage();
     return a;
   }
 
   // Where a key goes: the focus, as a user leaves it, and the widget that receives the key.
   QWidget* FokusAuf(QWidget* ziel) {
-    if (ziel == form.Meldung) {
-      QTest::mouseClick(form.Meldung->viewport(), Qt::LeftButton);
+    if (ziel == teile.Meldung) {
+      QTest::mouseClick(teile.Meldung->viewport(), Qt::LeftButton);
     } else {
       ziel->setFocus();
     }
@@ -74,44 +74,44 @@ class AblaufTest : public FensterTest {
 
 TEST_F(AblaufTest, AblaufMenuWithStepBackAutomaticAndTempo) {
   ASSERT_EQ(form.menuBar()->actions().size(), 6);
-  EXPECT_EQ(form.menuBar()->actions().back()->menu(), form.Ablauf);
-  const QList<QAction*> eintraege = form.Ablauf->actions();
+  EXPECT_EQ(form.menuBar()->actions().back()->menu(), teile.Ablauf);
+  const QList<QAction*> eintraege = teile.Ablauf->actions();
   // The three entries of the player come first; practice follows them.
   ASSERT_GE(eintraege.size(), 3);
-  EXPECT_EQ(eintraege[0], form.SchrittZurueck);
-  EXPECT_EQ(eintraege[1], form.Automatisch);
-  EXPECT_EQ(eintraege[2]->menu(), form.Tempo);
-  EXPECT_EQ(eintraege.back(), form.ProgrammtextZeigen);
-  EXPECT_EQ(form.SchrittZurueck->text(), QStringLiteral("Schritt &zurück"));
-  EXPECT_EQ(form.SchrittZurueck->shortcut(), QKeySequence(Qt::Key_Backspace));
-  EXPECT_EQ(form.Automatisch->text(), QStringLiteral("&Automatisch"));
-  EXPECT_EQ(form.Automatisch->shortcut(), QKeySequence(Qt::Key_Space));
-  EXPECT_TRUE(form.Automatisch->isCheckable());
-  EXPECT_EQ(form.Tempo->title(), QStringLiteral("&Tempo"));
+  EXPECT_EQ(eintraege[0], teile.SchrittZurueck);
+  EXPECT_EQ(eintraege[1], teile.Automatisch);
+  EXPECT_EQ(eintraege[2]->menu(), teile.Tempo);
+  EXPECT_EQ(eintraege.back(), teile.ProgrammtextZeigen);
+  EXPECT_EQ(teile.SchrittZurueck->text(), QStringLiteral("Schritt &zurück"));
+  EXPECT_EQ(teile.SchrittZurueck->shortcut(), QKeySequence(Qt::Key_Backspace));
+  EXPECT_EQ(teile.Automatisch->text(), QStringLiteral("&Automatisch"));
+  EXPECT_EQ(teile.Automatisch->shortcut(), QKeySequence(Qt::Key_Space));
+  EXPECT_TRUE(teile.Automatisch->isCheckable());
+  EXPECT_EQ(teile.Tempo->title(), QStringLiteral("&Tempo"));
   // Nothing to go back to and nothing to play before a start.
-  EXPECT_FALSE(form.SchrittZurueck->isEnabled());
-  EXPECT_FALSE(form.Automatisch->isEnabled());
+  EXPECT_FALSE(teile.SchrittZurueck->isEnabled());
+  EXPECT_FALSE(teile.Automatisch->isEnabled());
 
   struct TempoFall {
     QAction* aktion;
     const char* text;
     int ms;
   };
-  ASSERT_EQ(form.Tempo->actions(),
-            (QList<QAction*>{form.TempoLangsam, form.TempoMittel, form.TempoSchnell}));
-  EXPECT_TRUE(form.TempoMittel->isChecked());
-  EXPECT_EQ(form.Automatik->interval(), 700);
-  for (const TempoFall& fall :
-       {TempoFall{form.TempoLangsam, "langsam", 1500}, TempoFall{form.TempoSchnell, "schnell", 250},
-        TempoFall{form.TempoMittel, "mittel", 700}}) {
+  ASSERT_EQ(teile.Tempo->actions(),
+            (QList<QAction*>{teile.TempoLangsam, teile.TempoMittel, teile.TempoSchnell}));
+  EXPECT_TRUE(teile.TempoMittel->isChecked());
+  EXPECT_EQ(teile.Automatik->interval(), 700);
+  for (const TempoFall& fall : {TempoFall{teile.TempoLangsam, "langsam", 1500},
+                                TempoFall{teile.TempoSchnell, "schnell", 250},
+                                TempoFall{teile.TempoMittel, "mittel", 700}}) {
     EXPECT_EQ(fall.aktion->text(), QString::fromLatin1(fall.text));
     EXPECT_TRUE(fall.aktion->isCheckable());
     EXPECT_TRUE(fall.aktion->actionGroup()->isExclusive());
     fall.aktion->trigger();
     EXPECT_TRUE(fall.aktion->isChecked()) << fall.text;
-    EXPECT_EQ(form.Automatik->interval(), fall.ms) << fall.text;
+    EXPECT_EQ(teile.Automatik->interval(), fall.ms) << fall.text;
   }
-  EXPECT_FALSE(form.TempoLangsam->isChecked());
+  EXPECT_FALSE(teile.TempoLangsam->isChecked());
 }
 
 // ---- Step back --------------------------------------------------------------
@@ -138,26 +138,26 @@ TEST_P(StepBack, BackspaceRestoresExactlyWhatTheWindowShowedBeforeTheLastOk) {
   Zeigen();
   Menue(fall.menue, fall.punkt);
   const Anblick start = Ansehen();
-  EXPECT_FALSE(form.SchrittZurueck->isEnabled());
-  for (int k = 0; k < fall.druecke; ++k) QTest::mouseClick(form.BitBtnWeiter, Qt::LeftButton);
+  EXPECT_FALSE(teile.SchrittZurueck->isEnabled());
+  for (int k = 0; k < fall.druecke; ++k) QTest::mouseClick(teile.BitBtnWeiter, Qt::LeftButton);
 
   std::vector<Anblick> vorher;
   std::vector<Anblick> nachher;
-  QWidget* ziele[] = {form.Meldung, form.ButtonZurueck, form.BitBtnWeiter};
+  QWidget* ziele[] = {teile.Meldung, teile.ButtonZurueck, teile.BitBtnWeiter};
   for (int k = 0; k < 9 && !demo.Fertig; ++k) {
     vorher.push_back(Ansehen());
-    QTest::mouseClick(form.BitBtnWeiter, Qt::LeftButton);
+    QTest::mouseClick(teile.BitBtnWeiter, Qt::LeftButton);
     nachher.push_back(Ansehen());
-    ASSERT_TRUE(form.SchrittZurueck->isEnabled());
+    ASSERT_TRUE(teile.SchrittZurueck->isEnabled());
     QTest::keyClick(FokusAuf(ziele[k % 3]), Qt::Key_Backspace);
     ASSERT_TRUE(Ansehen() == vorher.back()) << "back after press " << k;
-    QTest::mouseClick(form.BitBtnWeiter, Qt::LeftButton);
+    QTest::mouseClick(teile.BitBtnWeiter, Qt::LeftButton);
     ASSERT_TRUE(Ansehen() == nachher.back()) << "forward again after press " << k;
   }
   // Back through all of them, by the menu entry too, to the start and no further.
   for (size_t k = vorher.size(); k-- > 0;) {
     if (k % 2) {
-      form.SchrittZurueck->trigger();
+      teile.SchrittZurueck->trigger();
     } else {
       QTest::keyClick(&form, Qt::Key_Backspace);
     }
@@ -165,7 +165,7 @@ TEST_P(StepBack, BackspaceRestoresExactlyWhatTheWindowShowedBeforeTheLastOk) {
   }
   if (fall.druecke == 0) {
     EXPECT_TRUE(Ansehen() == start);
-    EXPECT_FALSE(form.SchrittZurueck->isEnabled());
+    EXPECT_FALSE(teile.SchrittZurueck->isEnabled());
   }
 }
 
@@ -181,20 +181,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AblaufTest, NothingToGoBackToAfterAbbrechenOrTheClearingPress) {
   Zeigen();
   Menue(Qt::Key_U, Qt::Key_A);
-  QTest::mouseClick(form.BitBtnWeiter, Qt::LeftButton);
-  ASSERT_TRUE(form.SchrittZurueck->isEnabled());
-  QTest::mouseClick(form.BitBtnAbbruch, Qt::LeftButton);
-  EXPECT_FALSE(form.SchrittZurueck->isEnabled());
+  QTest::mouseClick(teile.BitBtnWeiter, Qt::LeftButton);
+  ASSERT_TRUE(teile.SchrittZurueck->isEnabled());
+  QTest::mouseClick(teile.BitBtnAbbruch, Qt::LeftButton);
+  EXPECT_FALSE(teile.SchrittZurueck->isEnabled());
   const Anblick leer = Ansehen();
   QTest::keyClick(&form, Qt::Key_Backspace);
   EXPECT_TRUE(Ansehen() == leer);
 
   Menue(Qt::Key_U, Qt::Key_A);
-  while (!demo.Fertig) QTest::mouseClick(form.BitBtnWeiter, Qt::LeftButton);
-  EXPECT_TRUE(form.SchrittZurueck->isEnabled());
-  QTest::mouseClick(form.BitBtnWeiter, Qt::LeftButton);
-  EXPECT_FALSE(form.SchrittZurueck->isEnabled());
-  EXPECT_FALSE(form.BitBtnWeiter->isEnabled());
+  while (!demo.Fertig) QTest::mouseClick(teile.BitBtnWeiter, Qt::LeftButton);
+  EXPECT_TRUE(teile.SchrittZurueck->isEnabled());
+  QTest::mouseClick(teile.BitBtnWeiter, Qt::LeftButton);
+  EXPECT_FALSE(teile.SchrittZurueck->isEnabled());
+  EXPECT_FALSE(teile.BitBtnWeiter->isEnabled());
 }
 
 // ---- Automatic play ---------------------------------------------------------
@@ -203,16 +203,16 @@ TEST_F(AblaufTest, SpacePlaysFromAnywhereInTheWindowToTheFinalMessageAndStopsThe
   Zeigen();
   // Before a start there is nothing to play.
   QTest::keyClick(&form, Qt::Key_Space);
-  EXPECT_FALSE(form.Automatisch->isChecked());
-  EXPECT_FALSE(form.Automatik->isActive());
+  EXPECT_FALSE(teile.Automatisch->isChecked());
+  EXPECT_FALSE(teile.Automatik->isActive());
 
   Menue(Qt::Key_I, Qt::Key_A);  // Insertion-Sort, ascending: 28 presses
-  form.Automatik->setInterval(1);
-  QTest::keyClick(FokusAuf(form.Meldung), Qt::Key_Space);
-  EXPECT_TRUE(form.Automatisch->isChecked());
+  teile.Automatik->setInterval(1);
+  QTest::keyClick(FokusAuf(teile.Meldung), Qt::Key_Space);
+  EXPECT_TRUE(teile.Automatisch->isChecked());
   ASSERT_TRUE(Warten([&] { return demo.Fertig; }));
-  EXPECT_FALSE(form.Automatik->isActive());
-  EXPECT_FALSE(form.Automatisch->isChecked());
+  EXPECT_FALSE(teile.Automatik->isActive());
+  EXPECT_FALSE(teile.Automatisch->isChecked());
   const QString schluss = QStringLiteral(
       "Das Element 8 ist an der richtigen Stelle - das Feld ist sortiert\n"
       "Anzahl der Vergleiche von Feldelementen: 7   Anzahl der Zuweisungen von "
@@ -220,16 +220,16 @@ TEST_F(AblaufTest, SpacePlaysFromAnywhereInTheWindowToTheFinalMessageAndStopsThe
   EXPECT_EQ(Memo(), schluss);
   // The clearing press is left to the user, and Space does not make it.
   QTest::qWait(30);
-  QTest::keyClick(FokusAuf(form.ButtonZurueck), Qt::Key_Space);
+  QTest::keyClick(FokusAuf(teile.ButtonZurueck), Qt::Key_Space);
   QTest::qWait(30);
   EXPECT_EQ(Memo(), schluss);
-  EXPECT_TRUE(form.BitBtnWeiter->isEnabled());
+  EXPECT_TRUE(teile.BitBtnWeiter->isEnabled());
   EXPECT_TRUE(form.isVisible());
   // Stepped back from the end, play goes on to it again.
   QTest::keyClick(&form, Qt::Key_Backspace);
   QTest::keyClick(&form, Qt::Key_Backspace);
   ASSERT_FALSE(demo.Fertig);
-  QTest::keyClick(FokusAuf(form.BitBtnWeiter), Qt::Key_Space);
+  QTest::keyClick(FokusAuf(teile.BitBtnWeiter), Qt::Key_Space);
   ASSERT_TRUE(Warten([&] { return demo.Fertig; }));
   EXPECT_EQ(Memo(), schluss);
 }
@@ -238,15 +238,15 @@ TEST_F(AblaufTest, SpaceTogglesPlayOffAgain) {
   Zeigen();
   Menue(Qt::Key_Q, Qt::Key_B);
   QTest::keyClick(&form, Qt::Key_Space);
-  EXPECT_TRUE(form.Automatik->isActive());
-  QTest::keyClick(FokusAuf(form.Meldung), Qt::Key_Space);
-  EXPECT_FALSE(form.Automatik->isActive());
-  EXPECT_FALSE(form.Automatisch->isChecked());
+  EXPECT_TRUE(teile.Automatik->isActive());
+  QTest::keyClick(FokusAuf(teile.Meldung), Qt::Key_Space);
+  EXPECT_FALSE(teile.Automatik->isActive());
+  EXPECT_FALSE(teile.Automatisch->isChecked());
 }
 
 struct Halt {
   const char* was;
-  std::function<void(QWidget& haupt, TForm2& f)> tun;
+  std::function<void(QWidget& haupt, TForm2& f, const Form2Teile& t)> tun;
 };
 
 void PrintTo(const Halt& halt, std::ostream* aus) {
@@ -258,15 +258,15 @@ class PlayStops : public AblaufTest, public ::testing::WithParamInterface<Halt> 
 TEST_P(PlayStops, OnEachStopEvent) {
   Zeigen();
   Menue(Qt::Key_S, Qt::Key_B);
-  for (int k = 0; k < 3; ++k) QTest::mouseClick(form.BitBtnWeiter, Qt::LeftButton);
+  for (int k = 0; k < 3; ++k) QTest::mouseClick(teile.BitBtnWeiter, Qt::LeftButton);
   // A slow tempo, so that no press of the timer comes between.
-  form.TempoLangsam->trigger();
-  form.Automatisch->trigger();
-  ASSERT_TRUE(form.Automatik->isActive());
+  teile.TempoLangsam->trigger();
+  teile.Automatisch->trigger();
+  ASSERT_TRUE(teile.Automatik->isActive());
   const int32_t vergleiche = demo.Vergleiche;
-  GetParam().tun(haupt, form);
-  EXPECT_FALSE(form.Automatik->isActive());
-  EXPECT_FALSE(form.Automatisch->isChecked());
+  GetParam().tun(haupt, form, teile);
+  EXPECT_FALSE(teile.Automatik->isActive());
+  EXPECT_FALSE(teile.Automatisch->isChecked());
   QTest::qWait(20);
   EXPECT_LE(demo.Vergleiche, vergleiche + 1);
 }
@@ -275,21 +275,30 @@ INSTANTIATE_TEST_SUITE_P(
     Ereignisse, PlayStops,
     ::testing::Values(
         Halt{"click on OK",
-             [](QWidget&, TForm2& f) { QTest::mouseClick(f.BitBtnWeiter, Qt::LeftButton); }},
-        Halt{"Enter", [](QWidget&, TForm2& f) { QTest::keyClick(&f, Qt::Key_Return); }},
+             [](QWidget&, TForm2&, const Form2Teile& t) {
+               QTest::mouseClick(t.BitBtnWeiter, Qt::LeftButton);
+             }},
+        Halt{"Enter",
+             [](QWidget&, TForm2& f, const Form2Teile&) { QTest::keyClick(&f, Qt::Key_Return); }},
         Halt{"click on Abbrechen",
-             [](QWidget&, TForm2& f) { QTest::mouseClick(f.BitBtnAbbruch, Qt::LeftButton); }},
-        Halt{"a start from the menu", [](QWidget&, TForm2& f) { f.ZuflligQuick->trigger(); }},
+             [](QWidget&, TForm2&, const Form2Teile& t) {
+               QTest::mouseClick(t.BitBtnAbbruch, Qt::LeftButton);
+             }},
+        Halt{"a start from the menu",
+             [](QWidget&, TForm2&, const Form2Teile& t) { t.ZuflligQuick->trigger(); }},
         Halt{"the dialog for own numbers",
-             [](QWidget&, TForm2& f) { f.EigeneWerte[0]->trigger(); }},
+             [](QWidget&, TForm2&, const Form2Teile& t) { t.EigeneWerte[0]->trigger(); }},
         Halt{"Zurueck",
-             [](QWidget&, TForm2& f) { QTest::mouseClick(f.ButtonZurueck, Qt::LeftButton); }},
+             [](QWidget&, TForm2&, const Form2Teile& t) {
+               QTest::mouseClick(t.ButtonZurueck, Qt::LeftButton);
+             }},
         Halt{"the comparison window becoming active",
-             [](QWidget& haupt, TForm2& f) {
+             [](QWidget& haupt, TForm2& f, const Form2Teile&) {
                haupt.activateWindow();
                ASSERT_TRUE(Warten([&] { return !f.isVisible(); }));
              }},
-        Halt{"a step back", [](QWidget&, TForm2& f) { QTest::keyClick(&f, Qt::Key_Backspace); }}),
+        Halt{"a step back", [](QWidget&, TForm2& f,
+                               const Form2Teile&) { QTest::keyClick(&f, Qt::Key_Backspace); }}),
     [](const ::testing::TestParamInfo<Halt>& info) { return "Fall" + std::to_string(info.index); });
 
 // ---- Keyboard and focus -----------------------------------------------------
@@ -297,32 +306,32 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AblaufTest, EnterPressesOkAlsoFromTheMemo) {
   Zeigen();
   Menue(Qt::Key_U, Qt::Key_B);
-  QTest::keyClick(FokusAuf(form.Meldung), Qt::Key_Return);
+  QTest::keyClick(FokusAuf(teile.Meldung), Qt::Key_Return);
   EXPECT_EQ(Memo(), QStringLiteral("Tausch der Elemente 1 und 2"));
-  QTest::keyClick(form.Meldung, Qt::Key_Backspace);
+  QTest::keyClick(teile.Meldung, Qt::Key_Backspace);
   EXPECT_EQ(Memo(), QStringLiteral("Vergleich der Elemente 1 und 2"));
 }
 
 TEST_F(AblaufTest, MemoTakesFocusOnClickAndItsTextCanBeCopiedButTabSkipsIt) {
   Zeigen();
   Menue(Qt::Key_Q, Qt::Key_A);
-  QTest::mouseClick(form.Meldung->viewport(), Qt::LeftButton);
-  ASSERT_TRUE(Warten([&] { return form.Meldung->hasFocus(); }));
-  QTest::keyClick(form.Meldung, Qt::Key_A, Qt::ControlModifier);
-  EXPECT_EQ(form.Meldung->textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n'),
+  QTest::mouseClick(teile.Meldung->viewport(), Qt::LeftButton);
+  ASSERT_TRUE(Warten([&] { return teile.Meldung->hasFocus(); }));
+  QTest::keyClick(teile.Meldung, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(teile.Meldung->textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n'),
             Memo());
   QGuiApplication::clipboard()->clear();
-  QTest::keyClick(form.Meldung, Qt::Key_C, Qt::ControlModifier);
+  QTest::keyClick(teile.Meldung, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), Memo());
   // Read only, whatever is typed.
-  QTest::keyClicks(form.Meldung, QStringLiteral("xy"));
+  QTest::keyClicks(teile.Meldung, QStringLiteral("xy"));
   EXPECT_TRUE(Memo().startsWith(QStringLiteral("Kopiere das mittlere Element")));
 
   // Tab goes round the window without ever stopping on the memo.
-  FokusAuf(form.ButtonZurueck);
+  FokusAuf(teile.ButtonZurueck);
   for (int k = 0; k < 12; ++k) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_NE(QApplication::focusWidget(), form.Meldung) << "after Tab " << k + 1;
+    EXPECT_NE(QApplication::focusWidget(), teile.Meldung) << "after Tab " << k + 1;
   }
 }
 
@@ -333,8 +342,8 @@ TEST_F(AblaufTest, MemoTakesFocusOnClickAndItsTextCanBeCopiedButTabSkipsIt) {
 TEST_F(AblaufTest, StepButtonsDrawIconAndTextInsideTheirFrame) {
   Zeigen();
   Menue(Qt::Key_U, Qt::Key_A);
-  for (QPushButton* knopf : {form.BitBtnWeiter, form.BitBtnAbbruch}) {
-    QPushButton leer(form.PanelDemo);
+  for (QPushButton* knopf : {teile.BitBtnWeiter, teile.BitBtnAbbruch}) {
+    QPushButton leer(teile.PanelDemo);
     leer.setGeometry(300, 160, knopf->width(), knopf->height());
     leer.setDefault(knopf->isDefault());
     leer.setFocusPolicy(Qt::NoFocus);
@@ -364,7 +373,7 @@ TEST_F(AblaufTest, StepButtonsDrawIconAndTextInsideTheirFrame) {
 
 class EigeneWerteTest : public AblaufTest {
  protected:
-  TEigeneWerte& Dialog() { return *form.EigeneWerteDialog; }
+  TEigeneWerte& Dialog() { return *teile.EigeneWerteDialog; }
 
   void Eintragen(const std::vector<QString>& texte) {
     for (size_t k = 0; k < 8; ++k) {
@@ -408,7 +417,7 @@ TEST_F(EigeneWerteTest, PreviewShowsTheBarsByRankAndStartRunsTheMethodOnThem) {
 
   QTest::keyClick(Dialog().Felder[7], Qt::Key_Return);
   ASSERT_TRUE(Warten([&] { return !Dialog().isVisible(); }));
-  EXPECT_EQ(form.SortierInfo->text(), QStringLiteral("Quick-Sort"));
+  EXPECT_EQ(teile.SortierInfo->text(), QStringLiteral("Quick-Sort"));
   EXPECT_EQ(Memo().split('\n').front(),
             QStringLiteral("Kopiere das mittlere Element des Feldes von 1 bis 8 (nämlich das "
                            "Element 4)"));
@@ -419,7 +428,7 @@ TEST_F(EigeneWerteTest, PreviewShowsTheBarsByRankAndStartRunsTheMethodOnThem) {
   // V holds a copy of element 4 and tells its number too.
   EXPECT_EQ(Balken(-1)->height(), 30);
   EXPECT_EQ(Balken(-1)->toolTip(), QStringLiteral("12"));
-  while (!demo.Fertig) QTest::mouseClick(form.BitBtnWeiter, Qt::LeftButton);
+  while (!demo.Fertig) QTest::mouseClick(teile.BitBtnWeiter, Qt::LeftButton);
   const char* sortiert[8] = {"0", "3", "12", "12", "815", "4711", "4711", "9999"};
   for (int k = 1; k <= 8; ++k) {
     EXPECT_EQ(Balken(k)->toolTip(), QString::fromLatin1(sortiert[k - 1])) << k;
@@ -450,11 +459,11 @@ TEST_P(EigeneWerteFalsch, RefusedWithAMessageInTheDialogAndNothingChanges) {
   const Falsch fall = GetParam();
   Zeigen();
   Menue(Qt::Key_S, Qt::Key_A);
-  QTest::mouseClick(form.BitBtnWeiter, Qt::LeftButton);
+  QTest::mouseClick(teile.BitBtnWeiter, Qt::LeftButton);
   const Anblick vorher = Ansehen();
   const int32_t vergleiche = demo.Vergleiche;
 
-  form.EigeneWerte[1]->trigger();
+  teile.EigeneWerte[1]->trigger();
   ASSERT_TRUE(Warten([&] { return Dialog().isVisible(); }));
   std::vector<QString> texte = {"1", "2", "3", "4", "5", "6", "7", "8"};
   texte[static_cast<size_t>(fall.feld - 1)] = QString::fromUtf8(fall.text);
@@ -475,7 +484,7 @@ TEST_P(EigeneWerteFalsch, RefusedWithAMessageInTheDialogAndNothingChanges) {
   EXPECT_EQ(Dialog().Fehlermeldung->text(), QString());
   QTest::mouseClick(Dialog().ButtonStarten, Qt::LeftButton);
   ASSERT_TRUE(Warten([&] { return !Dialog().isVisible(); }));
-  EXPECT_EQ(form.SortierInfo->text(), QStringLiteral("Selection-Sort"));
+  EXPECT_EQ(teile.SortierInfo->text(), QStringLiteral("Selection-Sort"));
   EXPECT_EQ(demo.Vergleiche, 0);
 }
 
@@ -494,7 +503,7 @@ TEST_F(EigeneWerteTest, AbbrechenInTheDialogChangesNothing) {
   Zeigen();
   Menue(Qt::Key_I, Qt::Key_B);
   const Anblick vorher = Ansehen();
-  form.EigeneWerte[2]->trigger();
+  teile.EigeneWerte[2]->trigger();
   ASSERT_TRUE(Warten([&] { return Dialog().isVisible(); }));
   EXPECT_EQ(Dialog().windowTitle(), QStringLiteral("Eigene Werte für Insertion-Sort"));
   Eintragen({"5", "4", "3", "2", "1", "0", "7", "6"});

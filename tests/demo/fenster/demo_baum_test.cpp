@@ -14,22 +14,22 @@ class BaumTest : public FensterTest {
  protected:
   // The entry of a further method's submenu, by the names the menu gives it.
   QAction* Eintrag(const char* kurz, const char* fuellung) {
-    QMenu* menue = form.WeitereVerfahren->findChild<QMenu*>(QString::fromLatin1(kurz));
+    QMenu* menue = teile.WeitereVerfahren->findChild<QMenu*>(QString::fromLatin1(kurz));
     if (!menue) return nullptr;
     return menue->findChild<QAction*>(QString::fromLatin1(fuellung) + QString::fromLatin1(kurz));
   }
 
   // The colour in the middle of node k's bar in the tree.
   QColor KnotenFarbe(int k) {
-    const QImage bild = form.Baum->grab().toImage();
-    return bild.pixelColor(form.Baum->Knoten(k) - QPoint(0, 2));
+    const QImage bild = teile.Baum->grab().toImage();
+    return bild.pixelColor(teile.Baum->Knoten(k) - QPoint(0, 2));
   }
 };
 
 TEST_F(BaumTest, ShellAndHeapHaveTheirSubmenusWithTheFills) {
   for (const auto& [kurz, titel, name] :
        {std::tuple{"Shell", "S&hell-Sort", "Shell-Sort"}, {"Heap", "H&eap-Sort", "Heap-Sort"}}) {
-    QMenu* menue = form.WeitereVerfahren->findChild<QMenu*>(QString::fromLatin1(kurz));
+    QMenu* menue = teile.WeitereVerfahren->findChild<QMenu*>(QString::fromLatin1(kurz));
     ASSERT_NE(menue, nullptr) << kurz;
     EXPECT_EQ(menue->title(), QString::fromUtf8(titel));
     const QList<QAction*> punkte = menue->actions();
@@ -39,8 +39,8 @@ TEST_F(BaumTest, ShellAndHeapHaveTheirSubmenusWithTheFills) {
     EXPECT_EQ(punkte[2]->text(), QStringLiteral("A&bsteigend"));
     EXPECT_EQ(punkte[3]->text(), QStringLiteral("&Eigene Werte …"));
     punkte[2]->trigger();
-    EXPECT_EQ(form.SortierInfo->text(), QString::fromLatin1(name));
-    EXPECT_TRUE(form.BitBtnWeiter->isEnabled());
+    EXPECT_EQ(teile.SortierInfo->text(), QString::fromLatin1(name));
+    EXPECT_TRUE(teile.BitBtnWeiter->isEnabled());
   }
 }
 
@@ -54,29 +54,29 @@ TEST_F(BaumTest, ShellSortMarksTheChainOfItsFirstGap) {
   for (int k = 1; k <= 8; ++k) {
     EXPECT_EQ(LabelFarbe(k), k == 1 || k == 4 || k == 7 ? kOliv : kSchwarz) << k;
   }
-  EXPECT_FALSE(form.Baum->isVisible());
+  EXPECT_FALSE(teile.Baum->isVisible());
   EXPECT_EQ(form.size(), angelegt);
 }
 
 TEST_F(BaumTest, TheTreeShowsHeapSortAndTheWindowReturnsToItsSizeForEveryOtherMethod) {
   Zeigen();
   const QSize angelegt = form.size();
-  ASSERT_FALSE(form.Baum->isVisible());
+  ASSERT_FALSE(teile.Baum->isVisible());
 
   Eintrag("Heap", "Aufsteigend")->trigger();
-  ASSERT_TRUE(form.Baum->isVisible());
+  ASSERT_TRUE(teile.Baum->isVisible());
   // The window widened so that the whole tree lies inside it, beside the panel and the memo.
   EXPECT_GT(form.width(), angelegt.width());
   EXPECT_EQ(form.height(), angelegt.height());
-  const QRect baum = form.Baum->geometry();
+  const QRect baum = teile.Baum->geometry();
   EXPECT_TRUE(form.centralWidget()->rect().contains(baum));
-  EXPECT_GE(baum.left(), form.PanelDemo->geometry().right());
-  EXPECT_GE(baum.left(), form.Meldung->geometry().right());
+  EXPECT_GE(baum.left(), teile.PanelDemo->geometry().right());
+  EXPECT_GE(baum.left(), teile.Meldung->geometry().right());
 
   // The nodes are drawn in the colours of their bars: the children 6 and 7
   // are compared on the eighth press.
   for (int k = 1; k <= 8; ++k) EXPECT_EQ(KnotenFarbe(k), kSchwarz) << k;
-  for (int k = 0; k < 8; ++k) QTest::mouseClick(form.BitBtnWeiter, Qt::LeftButton);
+  for (int k = 0; k < 8; ++k) QTest::mouseClick(teile.BitBtnWeiter, Qt::LeftButton);
   ASSERT_EQ(Memo(), QStringLiteral("Vergleich der Elemente 6 und 7"));
   EXPECT_EQ(KnotenFarbe(6), kRot);
   EXPECT_EQ(KnotenFarbe(7), kRot);
@@ -84,22 +84,22 @@ TEST_F(BaumTest, TheTreeShowsHeapSortAndTheWindowReturnsToItsSizeForEveryOtherMe
   // A step back shows the tree as it stood.
   QTest::keyClick(&form, Qt::Key_Backspace);
   EXPECT_EQ(KnotenFarbe(6), kSchwarz);
-  EXPECT_TRUE(form.Baum->isVisible());
+  EXPECT_TRUE(teile.Baum->isVisible());
 
   // Another method: no tree, the laid-out size.
-  form.AufsteigendBubble->trigger();
-  EXPECT_FALSE(form.Baum->isVisible());
+  teile.AufsteigendBubble->trigger();
+  EXPECT_FALSE(teile.Baum->isVisible());
   EXPECT_EQ(form.size(), angelegt);
   for (const char* kurz : {"Heap", "Shell"}) {
     Eintrag(kurz, "Zufaellig")->trigger();
   }
-  EXPECT_FALSE(form.Baum->isVisible());
+  EXPECT_FALSE(teile.Baum->isVisible());
   EXPECT_EQ(form.size(), angelegt);
   // Abort and the clearing press take the tree away too.
   Eintrag("Heap", "Absteigend")->trigger();
-  EXPECT_TRUE(form.Baum->isVisible());
-  QTest::mouseClick(form.BitBtnAbbruch, Qt::LeftButton);
-  EXPECT_FALSE(form.Baum->isVisible());
+  EXPECT_TRUE(teile.Baum->isVisible());
+  QTest::mouseClick(teile.BitBtnAbbruch, Qt::LeftButton);
+  EXPECT_FALSE(teile.Baum->isVisible());
   EXPECT_EQ(form.size(), angelegt);
 }
 
@@ -107,26 +107,26 @@ TEST_F(BaumTest, AutomaticPlayRunsHeapSortToItsFinalMessageWithTheTreeInTeal) {
   Zeigen();
   const QSize angelegt = form.size();
   Eintrag("Heap", "Aufsteigend")->trigger();
-  form.Automatik->setInterval(1);
-  form.Automatisch->trigger();
+  teile.Automatik->setInterval(1);
+  teile.Automatisch->trigger();
   ASSERT_TRUE(Warten([&] { return demo.Fertig; }));
-  EXPECT_FALSE(form.Automatik->isActive());
+  EXPECT_FALSE(teile.Automatik->isActive());
   EXPECT_EQ(Memo(),
             QStringLiteral("Das Element 1 ist an der richtigen Stelle - das Feld ist sortiert\n"
                            "Anzahl der Vergleiche von Feldelementen: 27   Anzahl der Zuweisungen "
                            "von Feldelementen: 58"));
   for (int k = 1; k <= 8; ++k) EXPECT_EQ(KnotenFarbe(k), kPetrol) << k;
   // The clearing press: bars and tree gone, the window at its laid-out size.
-  QTest::mouseClick(form.BitBtnWeiter, Qt::LeftButton);
-  EXPECT_FALSE(form.Baum->isVisible());
+  QTest::mouseClick(teile.BitBtnWeiter, Qt::LeftButton);
+  EXPECT_FALSE(teile.Baum->isVisible());
   EXPECT_EQ(form.size(), angelegt);
 }
 
 TEST_F(BaumTest, AutomaticPlayRunsShellSortToItsFinalMessage) {
   Zeigen();
   Eintrag("Shell", "Absteigend")->trigger();
-  form.Automatik->setInterval(1);
-  form.Automatisch->trigger();
+  teile.Automatik->setInterval(1);
+  teile.Automatisch->trigger();
   ASSERT_TRUE(Warten([&] { return demo.Fertig; }));
   EXPECT_EQ(Memo(),
             QStringLiteral("Das Element 8 ist an der richtigen Stelle - das Feld ist sortiert\n"

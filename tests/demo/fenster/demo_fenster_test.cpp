@@ -18,48 +18,49 @@ TEST_F(FensterTest, LayoutInClientCoordinates) {
   EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(form.windowFlags() & Qt::WindowSystemMenuHint);
 
-  EXPECT_EQ(form.SortierInfo->pos(), QPoint(8, 48));
-  EXPECT_EQ(form.SortierInfo->text(), QString());
-  EXPECT_EQ(form.ButtonZurueck->geometry(), QRect(408, 40, 75, 25));
-  EXPECT_EQ(form.ButtonZurueck->text(), QStringLiteral("&Zurück"));
-  EXPECT_EQ(form.PanelDemo->geometry(), QRect(8, 72, 481, 201));
-  EXPECT_EQ(form.Meldung->geometry(), QRect(8, 272, 481, 65));
-  EXPECT_TRUE(form.Meldung->isReadOnly());
-  EXPECT_EQ(form.Meldung->focusPolicy(), Qt::ClickFocus);
-  EXPECT_EQ(form.Meldung->toPlainText(), QString());
+  EXPECT_EQ(teile.SortierInfo->pos(), QPoint(8, 48));
+  EXPECT_EQ(teile.SortierInfo->text(), QString());
+  EXPECT_EQ(teile.ButtonZurueck->geometry(), QRect(408, 40, 75, 25));
+  EXPECT_EQ(teile.ButtonZurueck->text(), QStringLiteral("&Zurück"));
+  EXPECT_EQ(teile.PanelDemo->geometry(), QRect(8, 72, 481, 201));
+  EXPECT_EQ(teile.Meldung->geometry(), QRect(8, 272, 481, 65));
+  EXPECT_TRUE(teile.Meldung->isReadOnly());
+  EXPECT_EQ(teile.Meldung->focusPolicy(), Qt::ClickFocus);
+  EXPECT_EQ(teile.Meldung->toPlainText(), QString());
 
   struct Knopf {
     QPushButton* knopf;
     const char* text;
     QRect ort;
   };
-  for (const Knopf& k : {Knopf{form.BitBtnWeiter, "OK", QRect(16, 144, 75, 25)},
-                         Knopf{form.BitBtnAbbruch, "Abbrechen", QRect(112, 144, 75, 25)}}) {
-    EXPECT_EQ(k.knopf->parentWidget(), form.PanelDemo);
+  for (const Knopf& k : {Knopf{teile.BitBtnWeiter, "OK", QRect(16, 144, 75, 25)},
+                         Knopf{teile.BitBtnAbbruch, "Abbrechen", QRect(112, 144, 75, 25)}}) {
+    EXPECT_EQ(k.knopf->parentWidget(), teile.PanelDemo);
     EXPECT_EQ(k.knopf->text(), QString::fromLatin1(k.text));
     EXPECT_EQ(k.knopf->geometry(), k.ort);
     EXPECT_FALSE(k.knopf->isEnabled());
     EXPECT_FALSE(k.knopf->icon().isNull());
     EXPECT_FALSE(k.knopf->focusPolicy() & Qt::TabFocus);
   }
-  EXPECT_TRUE(form.BitBtnWeiter->isDefault());
+  EXPECT_TRUE(teile.BitBtnWeiter->isDefault());
 
   const char* texte[10] = {"V", "H", "1", "2", "3", "4", "5", "6", "7", "8"};
   const int boxLinks[10] = {16, 56, 128, 168, 208, 248, 288, 328, 368, 408};
   for (size_t k = 0; k < 10; ++k) {
-    EXPECT_EQ(form.GroupBoxen[k]->parentWidget(), form.PanelDemo);
-    EXPECT_EQ(form.GroupBoxen[k]->geometry(), QRect(boxLinks[k], 8, 41, 105)) << k;
-    EXPECT_EQ(form.Labels[k]->text(), QString::fromLatin1(texte[k]));
-    EXPECT_EQ(form.Labels[k]->pos(), QPoint(boxLinks[k] + 16, 112)) << k;
-    EXPECT_EQ(form.Rechtecke[k]->parentWidget(), form.GroupBoxen[k]);
-    EXPECT_EQ(form.Rechtecke[k]->geometry(), QRect(8, 95, 25, 0)) << k;
+    EXPECT_EQ(teile.GroupBoxen[k]->parentWidget(), teile.PanelDemo);
+    EXPECT_EQ(teile.GroupBoxen[k]->geometry(), QRect(boxLinks[k], 8, 41, 105)) << k;
+    EXPECT_EQ(teile.Labels[k]->text(), QString::fromLatin1(texte[k]));
+    EXPECT_EQ(teile.Labels[k]->pos(), QPoint(boxLinks[k] + 16, 112)) << k;
+    EXPECT_EQ(teile.Rechtecke[k]->parentWidget(), teile.GroupBoxen[k]);
+    EXPECT_EQ(teile.Rechtecke[k]->geometry(), QRect(8, 95, 25, 0)) << k;
   }
 
   const QList<QAction*> leiste = form.menuBar()->actions();
   ASSERT_EQ(leiste.size(), 6);
-  const QStringList titel = {QStringLiteral("B&ubble-Sort"),    QStringLiteral("&Selection-Sort"),
-                             QStringLiteral("&Insertion-Sort"), QStringLiteral("&Quick-Sort"),
-                             QStringLiteral("&Weitere Verfahren"), QStringLiteral("&Ablauf")};
+  const QStringList titel = {
+      QStringLiteral("B&ubble-Sort"),       QStringLiteral("&Selection-Sort"),
+      QStringLiteral("&Insertion-Sort"),    QStringLiteral("&Quick-Sort"),
+      QStringLiteral("&Weitere Verfahren"), QStringLiteral("&Ablauf")};
   const QStringList punkte = {QStringLiteral("&Zufällig"), QStringLiteral("&Aufsteigend"),
                               QStringLiteral("A&bsteigend"), QStringLiteral("&Schlechtester Fall")};
   for (qsizetype k = 0; k < 4; ++k) {
@@ -69,7 +70,7 @@ TEST_F(FensterTest, LayoutInClientCoordinates) {
     ASSERT_EQ(eintraege.size(), k == 3 ? 5 : 4);
     for (qsizetype e = 0; e + 1 < eintraege.size(); ++e) EXPECT_EQ(eintraege[e]->text(), punkte[e]);
     EXPECT_EQ(eintraege.back()->text(), QStringLiteral("&Eigene Werte …"));
-    EXPECT_EQ(eintraege.back(), form.EigeneWerte[static_cast<size_t>(k)]);
+    EXPECT_EQ(eintraege.back(), teile.EigeneWerte[static_cast<size_t>(k)]);
   }
   EXPECT_EQ(leiste[4]->text(), titel[4]);
   EXPECT_EQ(leiste[5]->text(), titel[5]);
@@ -146,23 +147,23 @@ TEST_F(FensterTest, MenuItemStartsTheMethodWithItsFirstStep) {
   Zeigen();
   Menue(Qt::Key_U, Qt::Key_B);  // Bubble-Sort, descending
   EXPECT_EQ(Memo(), QStringLiteral("Vergleich der Elemente 1 und 2"));
-  EXPECT_EQ(form.SortierInfo->text(), QStringLiteral("Bubble-Sort"));
-  EXPECT_GT(form.SortierInfo->width(), 0);
-  EXPECT_TRUE(form.BitBtnWeiter->isEnabled());
-  EXPECT_TRUE(form.BitBtnAbbruch->isEnabled());
+  EXPECT_EQ(teile.SortierInfo->text(), QStringLiteral("Bubble-Sort"));
+  EXPECT_GT(teile.SortierInfo->width(), 0);
+  EXPECT_TRUE(teile.BitBtnWeiter->isEnabled());
+  EXPECT_TRUE(teile.BitBtnAbbruch->isEnabled());
   EXPECT_EQ(Balken(1)->geometry(), QRect(8, 20, 25, 80));
   EXPECT_EQ(Balken(1)->Farbe(), kRot);
   EXPECT_EQ(Balken(2)->Farbe(), kRot);
   EXPECT_EQ(Balken(3)->Farbe(), kSchwarz);
 
   // A menu item in the middle starts the new demonstration from its first step.
-  QTest::mouseClick(form.BitBtnWeiter, Qt::LeftButton);
+  QTest::mouseClick(teile.BitBtnWeiter, Qt::LeftButton);
   EXPECT_EQ(Memo(), QStringLiteral("Tausch der Elemente 1 und 2"));
   Menue(Qt::Key_Q, Qt::Key_S);  // Quick-Sort, worst case
   EXPECT_EQ(Memo(),
             QStringLiteral("Kopiere das mittlere Element des Feldes von 1 bis 8 (nämlich das "
                            "Element 4)\nnach V, um es als Vergleichselement zu benutzen"));
-  EXPECT_EQ(form.SortierInfo->text(), QStringLiteral("Quick-Sort"));
+  EXPECT_EQ(teile.SortierInfo->text(), QStringLiteral("Quick-Sort"));
   EXPECT_EQ(LabelFarbe(1), kGelb);
   EXPECT_EQ(LabelFarbe(8), kHellgruen);
   EXPECT_EQ(Balken(-1)->geometry(), QRect(8, 20, 25, 80));
@@ -176,18 +177,18 @@ TEST_F(FensterTest, EveryMenuItemStartsItsMethod) {
     const char* ersteZeile;
   };
   const Punkt punkte[] = {
-      {form.AufsteigendBubble, "Bubble-Sort", "Vergleich der Elemente 1 und 2"},
-      {form.ZuflligSelection, "Selection-Sort",
+      {teile.AufsteigendBubble, "Bubble-Sort", "Vergleich der Elemente 1 und 2"},
+      {teile.ZuflligSelection, "Selection-Sort",
        "Es wird das kleinste Element des Feldes von 1 bis 8 gesucht"},
-      {form.AbsteigendInsertion, "Insertion-Sort",
+      {teile.AbsteigendInsertion, "Insertion-Sort",
        "Das Element 2 soll im sortierten Teilfeld von 1 bis 1 richtig eingeordnet werden"},
-      {form.ZuflligInsertion, "Insertion-Sort",
+      {teile.ZuflligInsertion, "Insertion-Sort",
        "Das Element 2 soll im sortierten Teilfeld von 1 bis 1 richtig eingeordnet werden"},
-      {form.AufsteigendQuick, "Quick-Sort",
+      {teile.AufsteigendQuick, "Quick-Sort",
        "Kopiere das mittlere Element des Feldes von 1 bis 8 (nämlich das Element 4)"}};
   for (const Punkt& p : punkte) {
     p.aktion->trigger();
-    EXPECT_EQ(form.SortierInfo->text(), QString::fromLatin1(p.info));
+    EXPECT_EQ(teile.SortierInfo->text(), QString::fromLatin1(p.info));
     EXPECT_EQ(Memo().split(QLatin1Char('\n')).front(), QString::fromUtf8(p.ersteZeile));
   }
 }
@@ -196,24 +197,24 @@ TEST_F(FensterTest, OkAndEnterStepAndAbbrechenClears) {
   Zeigen();
   Menue(Qt::Key_S, Qt::Key_A);  // Selection-Sort, ascending
   EXPECT_EQ(Memo(), QStringLiteral("Es wird das kleinste Element des Feldes von 1 bis 8 gesucht"));
-  QTest::mouseClick(form.BitBtnWeiter, Qt::LeftButton);
+  QTest::mouseClick(teile.BitBtnWeiter, Qt::LeftButton);
   EXPECT_EQ(Memo(), QStringLiteral("Kopiere das Element 1 nach V"));
   EXPECT_EQ(Balken(-1)->height(), 10);
 
   // Enter presses OK wherever the focus is, also on "Zurück".
-  form.ButtonZurueck->setFocus();
-  QTest::keyClick(form.ButtonZurueck, Qt::Key_Return);
+  teile.ButtonZurueck->setFocus();
+  QTest::keyClick(teile.ButtonZurueck, Qt::Key_Return);
   EXPECT_EQ(Memo(), QStringLiteral("Vergleich der Elemente V und 2"));
   EXPECT_TRUE(form.isVisible());
   QTest::keyClick(&form, Qt::Key_Enter, Qt::KeypadModifier);
   EXPECT_TRUE(Memo().startsWith(QStringLiteral("Das Element 2 ist nicht kleiner")));
 
-  QTest::mouseClick(form.BitBtnAbbruch, Qt::LeftButton);
+  QTest::mouseClick(teile.BitBtnAbbruch, Qt::LeftButton);
   EXPECT_EQ(Memo(), QString());
-  EXPECT_EQ(form.SortierInfo->text(), QString());
-  EXPECT_EQ(form.SortierInfo->width(), 0);
-  EXPECT_FALSE(form.BitBtnWeiter->isEnabled());
-  EXPECT_FALSE(form.BitBtnAbbruch->isEnabled());
+  EXPECT_EQ(teile.SortierInfo->text(), QString());
+  EXPECT_EQ(teile.SortierInfo->width(), 0);
+  EXPECT_FALSE(teile.BitBtnWeiter->isEnabled());
+  EXPECT_FALSE(teile.BitBtnAbbruch->isEnabled());
   for (int k = -1; k <= 8; ++k) EXPECT_EQ(Balken(k)->height(), 0) << k;
 
   // With OK disabled, Enter does nothing.
@@ -239,14 +240,14 @@ TEST_F(FensterTest, QuickSortToItsEndAndTheClearingPress) {
     EXPECT_EQ(Balken(k)->Farbe(), kPetrol) << k;
     EXPECT_EQ(LabelFarbe(k), kSchwarz) << k;
   }
-  EXPECT_TRUE(form.BitBtnWeiter->isEnabled());
+  EXPECT_TRUE(teile.BitBtnWeiter->isEnabled());
 
-  QTest::mouseClick(form.BitBtnWeiter, Qt::LeftButton);
+  QTest::mouseClick(teile.BitBtnWeiter, Qt::LeftButton);
   EXPECT_EQ(Memo(), QString());
-  EXPECT_EQ(form.SortierInfo->text(), QString());
+  EXPECT_EQ(teile.SortierInfo->text(), QString());
   for (int k = -1; k <= 8; ++k) EXPECT_EQ(Balken(k)->height(), 0) << k;
-  EXPECT_FALSE(form.BitBtnWeiter->isEnabled());
-  EXPECT_FALSE(form.BitBtnAbbruch->isEnabled());
+  EXPECT_FALSE(teile.BitBtnWeiter->isEnabled());
+  EXPECT_FALSE(teile.BitBtnAbbruch->isEnabled());
   EXPECT_EQ(demo.Stapel, nullptr);
 }
 
@@ -255,7 +256,7 @@ TEST_F(FensterTest, QuickSortToItsEndAndTheClearingPress) {
 TEST_F(FensterTest, HidesWhenTheMainWindowIsActivatedAndKeepsItsState) {
   Zeigen();
   Menue(Qt::Key_I, Qt::Key_B);  // Insertion-Sort, descending
-  for (int k = 0; k < 3; ++k) QTest::mouseClick(form.BitBtnWeiter, Qt::LeftButton);
+  for (int k = 0; k < 3; ++k) QTest::mouseClick(teile.BitBtnWeiter, Qt::LeftButton);
   const QString memo = Memo();
   const QRect balken1 = Balken(1)->geometry();
   const QColor farbe1 = Balken(1)->Farbe();
@@ -266,12 +267,12 @@ TEST_F(FensterTest, HidesWhenTheMainWindowIsActivatedAndKeepsItsState) {
 
   Zeigen();
   EXPECT_EQ(Memo(), memo);
-  EXPECT_EQ(form.SortierInfo->text(), QStringLiteral("Insertion-Sort"));
+  EXPECT_EQ(teile.SortierInfo->text(), QStringLiteral("Insertion-Sort"));
   EXPECT_EQ(Balken(1)->geometry(), balken1);
   EXPECT_EQ(Balken(1)->Farbe(), farbe1);
-  EXPECT_TRUE(form.BitBtnWeiter->isEnabled());
+  EXPECT_TRUE(teile.BitBtnWeiter->isEnabled());
   // The demonstration goes on where it stood.
-  QTest::mouseClick(form.BitBtnWeiter, Qt::LeftButton);
+  QTest::mouseClick(teile.BitBtnWeiter, Qt::LeftButton);
   EXPECT_EQ(Memo(),
             QStringLiteral("Die Einfügestelle wurde gefunden - kopiere das Element V nach 1"));
 
@@ -312,10 +313,10 @@ TEST_F(FensterTest, HidesWhenTheMainWindowIsActivatedByWayOfAnotherProgram) {
 TEST_F(FensterTest, ZurueckHidesAndShowsTheMainWindow) {
   Zeigen();
   haupt.hide();
-  QTest::mouseClick(form.ButtonZurueck, Qt::LeftButton);
+  QTest::mouseClick(teile.ButtonZurueck, Qt::LeftButton);
   EXPECT_FALSE(form.isVisible());
   EXPECT_TRUE(haupt.isVisible());
-  EXPECT_FALSE(form.BitBtnWeiter->isEnabled());
+  EXPECT_FALSE(teile.BitBtnWeiter->isEnabled());
   EXPECT_EQ(Memo(), QString());
 }
 

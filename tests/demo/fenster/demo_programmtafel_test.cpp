@@ -21,56 +21,54 @@ class ProgrammtafelTest : public FensterTest {
         .arg(demo.Vergleiche)
         .arg(demo.Zuweisungen);
   }
-  QList<int> Hell() const { return form.Programmtafel->Programmtext->HelleZeilen(); }
+  QList<int> Hell() const { return teile.Programmtext->HelleZeilen(); }
   // What a screen reader hears of the program: its lit lines.
-  QString Ansage() const {
-    return Hoerbar(form.Programmtafel->Programmtext, QAccessible::Description);
-  }
+  QString Ansage() const { return Hoerbar(teile.Programmtext, QAccessible::Description); }
 };
 
 TEST_F(ProgrammtafelTest, F4ShowsThePanelAndOffTheWindowIsExactlyAsLaidOut) {
   Zeigen();
   const QSize aussen = form.size();
-  ASSERT_EQ(form.Ablauf->actions().back(), form.ProgrammtextZeigen);
-  EXPECT_EQ(form.ProgrammtextZeigen->text(), QStringLiteral("&Programmtext zeigen"));
-  EXPECT_EQ(form.ProgrammtextZeigen->shortcut(), QKeySequence(Qt::Key_F4));
-  EXPECT_TRUE(form.ProgrammtextZeigen->isCheckable());
-  EXPECT_FALSE(form.ProgrammtextZeigen->isChecked());
-  EXPECT_FALSE(form.Programmtafel->isVisible());
+  ASSERT_EQ(teile.Ablauf->actions().back(), teile.ProgrammtextZeigen);
+  EXPECT_EQ(teile.ProgrammtextZeigen->text(), QStringLiteral("&Programmtext zeigen"));
+  EXPECT_EQ(teile.ProgrammtextZeigen->shortcut(), QKeySequence(Qt::Key_F4));
+  EXPECT_TRUE(teile.ProgrammtextZeigen->isCheckable());
+  EXPECT_FALSE(teile.ProgrammtextZeigen->isChecked());
+  EXPECT_FALSE(teile.Programmtafel->isVisible());
   EXPECT_EQ(form.centralWidget()->size(), QSize(564, 366));
 
   QTest::keyClick(&form, Qt::Key_F4);
-  EXPECT_TRUE(form.ProgrammtextZeigen->isChecked());
-  EXPECT_TRUE(form.Programmtafel->isVisible());
+  EXPECT_TRUE(teile.ProgrammtextZeigen->isChecked());
+  EXPECT_TRUE(teile.Programmtafel->isVisible());
   ASSERT_TRUE(Warten([&] { return form.centralWidget()->width() == kForm2BreiteMitProgrammtext; }));
   EXPECT_EQ(form.centralWidget()->height(), 366);
-  EXPECT_EQ(form.Programmtafel->geometry(), QRect(497, 8, 336, 350));
+  EXPECT_EQ(teile.Programmtafel->geometry(), QRect(497, 8, 336, 350));
   // Right of everything the layout places.
-  EXPECT_GT(form.Programmtafel->x(), form.PanelDemo->geometry().right());
-  EXPECT_GT(form.Programmtafel->x(), form.ButtonZurueck->geometry().right());
+  EXPECT_GT(teile.Programmtafel->x(), teile.PanelDemo->geometry().right());
+  EXPECT_GT(teile.Programmtafel->x(), teile.ButtonZurueck->geometry().right());
   EXPECT_TRUE(QSettings().value(QStringLiteral("Anzeige/Programmtext")).toBool());
 
   QTest::keyClick(&form, Qt::Key_F4);
-  EXPECT_FALSE(form.Programmtafel->isVisible());
+  EXPECT_FALSE(teile.Programmtafel->isVisible());
   ASSERT_TRUE(Warten([&] { return form.centralWidget()->size() == QSize(564, 366); }));
   EXPECT_EQ(form.size(), aussen);
-  EXPECT_EQ(form.PanelDemo->geometry(), QRect(8, 72, 481, 201));
-  EXPECT_EQ(form.Meldung->geometry(), QRect(8, 272, 481, 65));
+  EXPECT_EQ(teile.PanelDemo->geometry(), QRect(8, 72, 481, 201));
+  EXPECT_EQ(teile.Meldung->geometry(), QRect(8, 272, 481, 65));
   EXPECT_FALSE(QSettings().value(QStringLiteral("Anzeige/Programmtext")).toBool());
 }
 
 TEST_F(ProgrammtafelTest, TheChoiceIsRememberedForTheNextStart) {
-  form.ProgrammtextZeigen->trigger();
+  teile.ProgrammtextZeigen->trigger();
   tsortdemo zweiteDemo;
   TForm2 zweites(zweiteDemo, &haupt);
-  EXPECT_TRUE(zweites.ProgrammtextZeigen->isChecked());
-  EXPECT_TRUE(zweites.Programmtafel->isVisibleTo(&zweites));
+  EXPECT_TRUE(Kind<QAction>(zweites, "ProgrammtextZeigen")->isChecked());
+  EXPECT_TRUE(Kind<TProgrammtafel>(zweites, "Programmtafel")->isVisibleTo(&zweites));
   EXPECT_EQ(zweites.width(), kForm2BreiteMitProgrammtext);
-  form.ProgrammtextZeigen->trigger();
+  teile.ProgrammtextZeigen->trigger();
   tsortdemo dritteDemo;
   TForm2 drittes(dritteDemo, &haupt);
-  EXPECT_FALSE(drittes.ProgrammtextZeigen->isChecked());
-  EXPECT_FALSE(drittes.Programmtafel->isVisibleTo(&drittes));
+  EXPECT_FALSE(Kind<QAction>(drittes, "ProgrammtextZeigen")->isChecked());
+  EXPECT_FALSE(Kind<TProgrammtafel>(drittes, "Programmtafel")->isVisibleTo(&drittes));
   EXPECT_EQ(drittes.width(), 564);
 }
 
@@ -78,10 +76,10 @@ TEST_F(ProgrammtafelTest, TheLitLineMovesWithEnterAndBackspaceAndIsHeard) {
   Zeigen();
   QTest::keyClick(&form, Qt::Key_F4);
   Menue(Qt::Key_I, Qt::Key_A);
-  EXPECT_EQ(form.Programmtafel->Programmtext->Zeilen().size(), 5);
+  EXPECT_EQ(teile.Programmtext->Zeilen().size(), 5);
   EXPECT_EQ(Hell(), QList<int>{1});
   EXPECT_EQ(Ansage(), QStringLiteral("Zeile 1: für i ← 2 bis 8"));
-  EXPECT_EQ(form.Programmtafel->Variablen->text(), QStringLiteral("i = 2   j = 2"));
+  EXPECT_EQ(teile.Variablen->text(), QStringLiteral("i = 2   j = 2"));
 
   struct Druck {
     Qt::Key taste;
@@ -98,9 +96,8 @@ TEST_F(ProgrammtafelTest, TheLitLineMovesWithEnterAndBackspaceAndIsHeard) {
   for (const Druck& druck : druecke) {
     QTest::keyClick(&form, druck.taste);
     EXPECT_EQ(Hell(), druck.hell) << "press " << k;
-    EXPECT_EQ(form.Programmtafel->Variablen->text(), QString::fromUtf8(druck.variablen))
-        << "press " << k;
-    EXPECT_EQ(form.Anzahlen->text(), Anzahlen()) << "press " << k;
+    EXPECT_EQ(teile.Variablen->text(), QString::fromUtf8(druck.variablen)) << "press " << k;
+    EXPECT_EQ(teile.Anzahlen->text(), Anzahlen()) << "press " << k;
     ++k;
   }
   EXPECT_EQ(Ansage(), QStringLiteral("Zeile 1: für i ← 2 bis 8"));
@@ -115,38 +112,38 @@ TEST_F(ProgrammtafelTest, TheLitLineMovesWithEnterAndBackspaceAndIsHeard) {
 // Backspace, and go with the clearing press.
 TEST_F(ProgrammtafelTest, CountsUnderTheBarsFollowTheModelWhileADemonstrationRuns) {
   Zeigen();
-  EXPECT_EQ(form.Anzahlen->text(), QString());
+  EXPECT_EQ(teile.Anzahlen->text(), QString());
   Menue(Qt::Key_Q, Qt::Key_S);
-  EXPECT_EQ(form.Anzahlen->text(), QStringLiteral("Vergleiche: 0   Zuweisungen: 1"));
-  EXPECT_EQ(form.Anzahlen->parentWidget(), form.PanelDemo);
-  const QWidget* nachbarn[] = {form.BitBtnWeiter, form.BitBtnAbbruch, form.GroupBoxen[9],
-                               form.Labels[9]};
+  EXPECT_EQ(teile.Anzahlen->text(), QStringLiteral("Vergleiche: 0   Zuweisungen: 1"));
+  EXPECT_EQ(teile.Anzahlen->parentWidget(), teile.PanelDemo);
+  const QWidget* nachbarn[] = {teile.BitBtnWeiter, teile.BitBtnAbbruch, teile.GroupBoxen[9],
+                               teile.Labels[9]};
   for (const QWidget* andere : nachbarn) {
-    EXPECT_FALSE(form.Anzahlen->geometry().intersects(andere->geometry()));
+    EXPECT_FALSE(teile.Anzahlen->geometry().intersects(andere->geometry()));
   }
-  EXPECT_TRUE(form.PanelDemo->rect().contains(form.Anzahlen->geometry()));
+  EXPECT_TRUE(teile.PanelDemo->rect().contains(teile.Anzahlen->geometry()));
   int druck = 0;
   while (!demo.Fertig) {
     QTest::keyClick(&form, druck % 5 == 4 ? Qt::Key_Backspace : Qt::Key_Return);
-    ASSERT_EQ(form.Anzahlen->text(), Anzahlen()) << "press " << druck;
+    ASSERT_EQ(teile.Anzahlen->text(), Anzahlen()) << "press " << druck;
     ++druck;
   }
-  EXPECT_EQ(form.Anzahlen->text(), QStringLiteral("Vergleiche: 35   Zuweisungen: 28"));
+  EXPECT_EQ(teile.Anzahlen->text(), QStringLiteral("Vergleiche: 35   Zuweisungen: 28"));
   QTest::keyClick(&form, Qt::Key_Return);
-  EXPECT_EQ(form.Anzahlen->text(), QString());
+  EXPECT_EQ(teile.Anzahlen->text(), QString());
 
   Menue(Qt::Key_U, Qt::Key_B);
   QTest::keyClick(&form, Qt::Key_Return);
-  EXPECT_EQ(form.Anzahlen->text(), QStringLiteral("Vergleiche: 1   Zuweisungen: 0"));
-  QTest::mouseClick(form.BitBtnAbbruch, Qt::LeftButton);
-  EXPECT_EQ(form.Anzahlen->text(), QString());
+  EXPECT_EQ(teile.Anzahlen->text(), QStringLiteral("Vergleiche: 1   Zuweisungen: 0"));
+  QTest::mouseClick(teile.BitBtnAbbruch, Qt::LeftButton);
+  EXPECT_EQ(teile.Anzahlen->text(), QString());
 }
 
 // Every method's program fits the panel at zoom 1 without scrolling, in a
 // fixed-width font large enough for a projector.
 TEST_F(ProgrammtafelTest, EveryProgramFitsThePanelInAFixedWidthFont) {
-  form.ProgrammtextZeigen->trigger();
-  TProgrammtext* text = form.Programmtafel->Programmtext;
+  teile.ProgrammtextZeigen->trigger();
+  TProgrammtext* text = teile.Programmtext;
   const QFontInfo info(text->font());
   EXPECT_TRUE(info.fixedPitch()) << info.family().toStdString();
   EXPECT_GE(text->font().pixelSize(), 13);
@@ -160,11 +157,10 @@ TEST_F(ProgrammtafelTest, EveryProgramFitsThePanelInAFixedWidthFont) {
       EXPECT_LE(masse.horizontalAdvance(QStringLiteral("00 ") + zeile), text->width())
           << verfahren->name << ": " << zeile.toStdString();
     }
-    const QStringList variablen = form.Programmtafel->Variablen->text().split(QLatin1Char('\n'));
-    EXPECT_LE(variablen.size() * masse.lineSpacing(), form.Programmtafel->Variablen->height());
+    const QStringList variablen = teile.Variablen->text().split(QLatin1Char('\n'));
+    EXPECT_LE(variablen.size() * masse.lineSpacing(), teile.Variablen->height());
     for (const QString& zeile : variablen) {
-      EXPECT_LE(masse.horizontalAdvance(zeile), form.Programmtafel->Variablen->width())
-          << zeile.toStdString();
+      EXPECT_LE(masse.horizontalAdvance(zeile), teile.Variablen->width()) << zeile.toStdString();
     }
   }
 }
@@ -183,40 +179,40 @@ TEST_F(ProgrammtafelTest, HeapSortsTreeStandsUnderThePanelInItsColumn) {
   QTest::keyClick(&form, Qt::Key_F4);
   demo.FeldAbsteigend();
   demo.HeapSortStarten();
-  ASSERT_TRUE(form.Baum->isVisible());
-  const QRect tafel = form.Programmtafel->geometry();
-  const QRect baum = form.Baum->geometry();
+  ASSERT_TRUE(teile.Baum->isVisible());
+  const QRect tafel = teile.Programmtafel->geometry();
+  const QRect baum = teile.Baum->geometry();
   EXPECT_EQ(tafel, QRect(497, 8, 336, kProgrammtafelHoeheMitBaum));
   EXPECT_GT(baum.top(), tafel.bottom());
   EXPECT_GE(baum.left(), tafel.left());
   EXPECT_LE(baum.right(), tafel.right());
-  EXPECT_GT(baum.left(), form.PanelDemo->geometry().right());
-  EXPECT_GT(baum.left(), form.Meldung->geometry().right());
+  EXPECT_GT(baum.left(), teile.PanelDemo->geometry().right());
+  EXPECT_GT(baum.left(), teile.Meldung->geometry().right());
   EXPECT_EQ(form.centralWidget()->size(),
             QSize(kForm2BreiteMitProgrammtext, kForm2InnenHoeheMitBaum));
   EXPECT_TRUE(form.centralWidget()->rect().contains(baum));
   // Heap-Sort's program still fits, above its variables.
-  const TProgrammtext* text = form.Programmtafel->Programmtext;
+  const TProgrammtext* text = teile.Programmtext;
   EXPECT_LE(text->Hoehe(), text->height());
-  EXPECT_LE(text->geometry().bottom(), form.Programmtafel->Variablen->geometry().top());
-  EXPECT_LE(form.Programmtafel->Variablen->geometry().bottom(), form.Programmtafel->height());
+  EXPECT_LE(text->geometry().bottom(), teile.Variablen->geometry().top());
+  EXPECT_LE(teile.Variablen->geometry().bottom(), teile.Programmtafel->height());
 
-  form.Vorhersagen->setChecked(true);
+  teile.Vorhersagen->setChecked(true);
   EXPECT_EQ(form.centralWidget()->height(), kForm2InnenHoeheMitBaum);
-  EXPECT_LT(form.AntwortN->geometry().bottom(), kForm2InnenHoeheMitBaum);
-  form.Vorhersagen->setChecked(false);
+  EXPECT_LT(teile.AntwortN->geometry().bottom(), kForm2InnenHoeheMitBaum);
+  teile.Vorhersagen->setChecked(false);
 
   demo.FeldAbsteigend();
   demo.BubbleSortStarten();
-  EXPECT_FALSE(form.Baum->isVisible());
-  EXPECT_EQ(form.Programmtafel->geometry(), QRect(497, 8, 336, 350));
+  EXPECT_FALSE(teile.Baum->isVisible());
+  EXPECT_EQ(teile.Programmtafel->geometry(), QRect(497, 8, 336, 350));
   EXPECT_EQ(form.centralWidget()->size(), QSize(kForm2BreiteMitProgrammtext, 366));
   QTest::keyClick(&form, Qt::Key_F4);
   EXPECT_EQ(form.centralWidget()->size(), QSize(564, 366));
   // The tree alone stands right of the bars, as before.
   demo.FeldAbsteigend();
   demo.HeapSortStarten();
-  EXPECT_EQ(form.Baum->pos(), QPoint(497, 56));
+  EXPECT_EQ(teile.Baum->pos(), QPoint(497, 56));
   EXPECT_EQ(form.centralWidget()->size(), QSize(497 + TBaum::kBreite + 8, 366));
 }
 

@@ -12,65 +12,65 @@ namespace {
 class UebenFenster : public FensterTest {
  protected:
   void Klick(int stelle) {
-    QTest::mouseClick(form.GroupBoxen[static_cast<size_t>(stelle + 1)], Qt::LeftButton);
+    QTest::mouseClick(teile.GroupBoxen[static_cast<size_t>(stelle + 1)], Qt::LeftButton);
   }
   QString Frage() const {
-    return form.FrageZeile->isVisible() ? form.FrageZeile->text() : QString();
+    return teile.FrageZeile->isVisible() ? teile.FrageZeile->text() : QString();
   }
-  QString Stand() const { return form.UebenStand->text(); }
+  QString Stand() const { return teile.UebenStand->text(); }
 };
 
 TEST_F(UebenFenster, ZweiEintraegeImAblaufHoechstensEinerAn) {
   Zeigen();
-  const QList<QAction*> eintraege = form.Ablauf->actions();
+  const QList<QAction*> eintraege = teile.Ablauf->actions();
   ASSERT_GE(eintraege.size(), 6);
   EXPECT_TRUE(eintraege[3]->isSeparator());
-  EXPECT_EQ(eintraege[4], form.Vorhersagen);
-  EXPECT_EQ(eintraege[5], form.SelbstSortieren);
-  EXPECT_EQ(form.Vorhersagen->text(), QStringLiteral("&Vorhersagen"));
-  EXPECT_EQ(form.SelbstSortieren->text(), QStringLiteral("&Selbst sortieren"));
-  EXPECT_TRUE(form.Vorhersagen->isCheckable());
-  EXPECT_TRUE(form.SelbstSortieren->isCheckable());
-  EXPECT_FALSE(form.Vorhersagen->isChecked());
-  EXPECT_FALSE(form.SelbstSortieren->isChecked());
+  EXPECT_EQ(eintraege[4], teile.Vorhersagen);
+  EXPECT_EQ(eintraege[5], teile.SelbstSortieren);
+  EXPECT_EQ(teile.Vorhersagen->text(), QStringLiteral("&Vorhersagen"));
+  EXPECT_EQ(teile.SelbstSortieren->text(), QStringLiteral("&Selbst sortieren"));
+  EXPECT_TRUE(teile.Vorhersagen->isCheckable());
+  EXPECT_TRUE(teile.SelbstSortieren->isCheckable());
+  EXPECT_FALSE(teile.Vorhersagen->isChecked());
+  EXPECT_FALSE(teile.SelbstSortieren->isChecked());
 
   const QSize groesse = form.size();
   Menue(Qt::Key_A, Qt::Key_V);
-  EXPECT_TRUE(form.Vorhersagen->isChecked());
+  EXPECT_TRUE(teile.Vorhersagen->isChecked());
   Menue(Qt::Key_A, Qt::Key_S);
-  EXPECT_TRUE(form.SelbstSortieren->isChecked());
-  EXPECT_FALSE(form.Vorhersagen->isChecked());
+  EXPECT_TRUE(teile.SelbstSortieren->isChecked());
+  EXPECT_FALSE(teile.Vorhersagen->isChecked());
   Menue(Qt::Key_A, Qt::Key_S);
-  EXPECT_FALSE(form.SelbstSortieren->isChecked());
-  EXPECT_FALSE(form.Vorhersagen->isChecked());
+  EXPECT_FALSE(teile.SelbstSortieren->isChecked());
+  EXPECT_FALSE(teile.Vorhersagen->isChecked());
   // Off again, the window is as it was.
   EXPECT_EQ(form.size(), groesse);
-  EXPECT_FALSE(form.FrageZeile->isVisible());
-  EXPECT_FALSE(form.UebenStand->isVisible());
-  EXPECT_FALSE(form.TippKnopf->isVisible());
-  EXPECT_EQ(form.GroupBoxen[2]->focusPolicy(), Qt::NoFocus);
+  EXPECT_FALSE(teile.FrageZeile->isVisible());
+  EXPECT_FALSE(teile.UebenStand->isVisible());
+  EXPECT_FALSE(teile.TippKnopf->isVisible());
+  EXPECT_EQ(teile.GroupBoxen[2]->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(UebenFenster, VorhersagenMitTastenUndKlicksAufBalken) {
   Zeigen();
-  form.Vorhersagen->setChecked(true);
-  form.absteigendBubbleClick();
+  teile.Vorhersagen->setChecked(true);
+  teile.absteigendBubble->trigger();
   // The start shows the first comparison: its outcome is asked, with the
   // narration's two sentences.
   EXPECT_EQ(Frage(), QStringLiteral("Was ergibt der Vergleich?"));
-  EXPECT_EQ(form.AntwortJ->text(), QStringLiteral("J: Tausch der Elemente 1 und 2"));
-  EXPECT_EQ(form.AntwortN->text(), QStringLiteral("N: Kein Tausch der Elemente 1 und 2"));
-  EXPECT_FALSE(form.BitBtnWeiter->isEnabled());
-  EXPECT_FALSE(form.Automatisch->isEnabled());
+  EXPECT_EQ(teile.AntwortJ->text(), QStringLiteral("J: Tausch der Elemente 1 und 2"));
+  EXPECT_EQ(teile.AntwortN->text(), QStringLiteral("N: Kein Tausch der Elemente 1 und 2"));
+  EXPECT_FALSE(teile.BitBtnWeiter->isEnabled());
+  EXPECT_FALSE(teile.Automatisch->isEnabled());
   QTest::keyClick(&form, Qt::Key_J);
   EXPECT_EQ(Memo(), QStringLiteral("Tausch der Elemente 1 und 2\nRichtig."));
   EXPECT_EQ(Stand(), QStringLiteral("Richtig: 1 von 1"));
   // The exchange's two thirds ask nothing.
-  ASSERT_TRUE(form.BitBtnWeiter->isEnabled());
-  QTest::mouseClick(form.BitBtnWeiter, Qt::LeftButton);
+  ASSERT_TRUE(teile.BitBtnWeiter->isEnabled());
+  QTest::mouseClick(teile.BitBtnWeiter, Qt::LeftButton);
   QTest::keyClick(&form, Qt::Key_Return);
   EXPECT_EQ(Frage(), QStringLiteral("Welche zwei Elemente werden als Nächstes verglichen?"));
-  EXPECT_TRUE(form.GroupBoxen[4]->accessibleDescription().startsWith(
+  EXPECT_TRUE(teile.GroupBoxen[4]->accessibleDescription().startsWith(
       QStringLiteral("Welche zwei Elemente werden als Nächstes verglichen?")));
   // Clicks on two bars answer; here a wrong pair.
   Klick(5);
@@ -81,7 +81,7 @@ TEST_F(UebenFenster, VorhersagenMitTastenUndKlicksAufBalken) {
   EXPECT_EQ(Stand(), QStringLiteral("Richtig: 1 von 2"));
   // A wrong outcome by mouse, then the step back takes it and its point.
   EXPECT_EQ(Frage(), QStringLiteral("Was ergibt der Vergleich?"));
-  QTest::mouseClick(form.AntwortN, Qt::LeftButton);
+  QTest::mouseClick(teile.AntwortN, Qt::LeftButton);
   EXPECT_EQ(Stand(), QStringLiteral("Richtig: 1 von 3"));
   EXPECT_TRUE(Memo().startsWith(QStringLiteral("Tausch der Elemente 2 und 3\nFalsch")));
   QTest::keyClick(&form, Qt::Key_Backspace);
@@ -90,8 +90,8 @@ TEST_F(UebenFenster, VorhersagenMitTastenUndKlicksAufBalken) {
   QTest::keyClick(&form, Qt::Key_J);
   EXPECT_EQ(Stand(), QStringLiteral("Richtig: 2 von 3"));
   // Digit keys answer a pair too.
-  QTest::mouseClick(form.BitBtnWeiter, Qt::LeftButton);
-  QTest::mouseClick(form.BitBtnWeiter, Qt::LeftButton);
+  QTest::mouseClick(teile.BitBtnWeiter, Qt::LeftButton);
+  QTest::mouseClick(teile.BitBtnWeiter, Qt::LeftButton);
   ASSERT_EQ(Frage(), QStringLiteral("Welche zwei Elemente werden als Nächstes verglichen?"));
   QTest::keyClick(&form, Qt::Key_4);
   QTest::keyClick(&form, Qt::Key_3);
@@ -101,10 +101,10 @@ TEST_F(UebenFenster, VorhersagenMitTastenUndKlicksAufBalken) {
 
 TEST_F(UebenFenster, SelbstSortierenAbgelehnterZugTippUndEigenerZug) {
   Zeigen();
-  form.SelbstSortieren->setChecked(true);
-  form.absteigendBubbleClick();
-  EXPECT_FALSE(form.BitBtnWeiter->isEnabled());
-  EXPECT_TRUE(form.TippKnopf->isVisible());
+  teile.SelbstSortieren->setChecked(true);
+  teile.absteigendBubble->trigger();
+  EXPECT_FALSE(teile.BitBtnWeiter->isEnabled());
+  EXPECT_TRUE(teile.TippKnopf->isVisible());
   const QString memo = Memo();
   // 1 and 3 are no neighbours: refused, nothing changes.
   QTest::keyClick(&form, Qt::Key_1);
@@ -122,27 +122,27 @@ TEST_F(UebenFenster, SelbstSortierenAbgelehnterZugTippUndEigenerZug) {
   QTest::keyClick(&form, Qt::Key_F1);
   EXPECT_EQ(Frage(),
             QStringLiteral("Tipp: Bubble-Sort vergleicht als Nächstes die Elemente 2 und 3"));
-  QTest::mouseClick(form.TippKnopf, Qt::LeftButton);
+  QTest::mouseClick(teile.TippKnopf, Qt::LeftButton);
   EXPECT_EQ(Stand(), QStringLiteral("Eigene Züge: 1   Fehlversuche: 1   Tipps: 2"));
 }
 
 TEST_F(UebenFenster, BalkenMitTabErreichbarUndMitLeertasteGewaehlt) {
   Zeigen();
-  form.SelbstSortieren->setChecked(true);
-  form.AbsteigendSelectionClick();
-  EXPECT_TRUE(form.GroupBoxen[2]->focusPolicy() & Qt::TabFocus);
+  teile.SelbstSortieren->setChecked(true);
+  teile.AbsteigendSelection->trigger();
+  EXPECT_TRUE(teile.GroupBoxen[2]->focusPolicy() & Qt::TabFocus);
   // A screen reader hears on each bar what is asked, and the question itself.
-  EXPECT_EQ(Hoerbar(form.GroupBoxen[2], QAccessible::Description),
+  EXPECT_EQ(Hoerbar(teile.GroupBoxen[2], QAccessible::Description),
             QStringLiteral("Welche zwei Elemente tauscht Selection-Sort als Nächstes? "
                            "Leertaste wählt dieses Element."));
-  EXPECT_EQ(Hoerbar(form.FrageZeile, QAccessible::Description),
+  EXPECT_EQ(Hoerbar(teile.FrageZeile, QAccessible::Description),
             QStringLiteral("Welche zwei Elemente tauscht Selection-Sort als Nächstes?"));
-  form.GroupBoxen[2]->setFocus();
-  QTest::keyClick(form.GroupBoxen[2], Qt::Key_Space);
+  teile.GroupBoxen[2]->setFocus();
+  QTest::keyClick(teile.GroupBoxen[2], Qt::Key_Space);
   QTest::keyClick(&form, Qt::Key_Tab);
-  ASSERT_TRUE(Warten([&] { return QApplication::focusWidget() != form.GroupBoxen[2]; }));
-  form.GroupBoxen[9]->setFocus();
-  QTest::keyClick(form.GroupBoxen[9], Qt::Key_Space);
+  ASSERT_TRUE(Warten([&] { return QApplication::focusWidget() != teile.GroupBoxen[2]; }));
+  teile.GroupBoxen[9]->setFocus();
+  QTest::keyClick(teile.GroupBoxen[9], Qt::Key_Space);
   // Selection-Sort exchanges 1 and 8 first: done, and so are the presses up to it.
   EXPECT_EQ(demo.Feld[1], 10);
   EXPECT_EQ(demo.Feld[8], 80);

@@ -44,11 +44,12 @@ class WeitereTest : public FensterTest {
   // Alt+W, the submenu's key, the entry's key: three popups deep and out.
   void Waehlen(Qt::Key untermenue, Qt::Key punkt) {
     QTest::keyClick(&form, Qt::Key_W, Qt::AltModifier);
-    ASSERT_TRUE(Warten([&] { return QApplication::activePopupWidget() == form.WeitereVerfahren; }));
-    QTest::keyClick(form.WeitereVerfahren, untermenue);
+    ASSERT_TRUE(
+        Warten([&] { return QApplication::activePopupWidget() == teile.WeitereVerfahren; }));
+    QTest::keyClick(teile.WeitereVerfahren, untermenue);
     ASSERT_TRUE(Warten([&] {
       QWidget* oben = QApplication::activePopupWidget();
-      return oben != nullptr && oben != form.WeitereVerfahren;
+      return oben != nullptr && oben != teile.WeitereVerfahren;
     }));
     QTest::keyClick(QApplication::activePopupWidget(), punkt);
     ASSERT_TRUE(Warten([&] { return QApplication::activePopupWidget() == nullptr; }));
@@ -60,16 +61,16 @@ class WeitereTest : public FensterTest {
 
 TEST_F(WeitereTest, MenuStandsBetweenQuickSortAndAblaufWithOneSubmenuPerFurtherMethod) {
   const QList<QAction*> leiste = form.menuBar()->actions();
-  const qsizetype platz = leiste.indexOf(form.WeitereVerfahren->menuAction());
+  const qsizetype platz = leiste.indexOf(teile.WeitereVerfahren->menuAction());
   ASSERT_GT(platz, 0);
-  EXPECT_EQ(leiste[platz - 1], form.QuickSort->menuAction());
+  EXPECT_EQ(leiste[platz - 1], teile.QuickSort->menuAction());
   ASSERT_LT(platz + 1, leiste.size());
-  EXPECT_EQ(leiste[platz + 1], form.Ablauf->menuAction());
-  EXPECT_EQ(form.WeitereVerfahren->title(), QStringLiteral("&Weitere Verfahren"));
+  EXPECT_EQ(leiste[platz + 1], teile.Ablauf->menuAction());
+  EXPECT_EQ(teile.WeitereVerfahren->title(), QStringLiteral("&Weitere Verfahren"));
 
   // The four methods with menus of their own are not repeated here.
   const std::vector<const DemoVerfahren*> zeilen = WeitereZeilen();
-  const QList<QAction*> unter = form.WeitereVerfahren->actions();
+  const QList<QAction*> unter = teile.WeitereVerfahren->actions();
   ASSERT_EQ(unter.size(), static_cast<qsizetype>(zeilen.size()));
   const QStringList fuellungen = {QStringLiteral("&Zufällig"), QStringLiteral("&Aufsteigend"),
                                   QStringLiteral("A&bsteigend"), QStringLiteral("&Eigene Werte …")};
@@ -104,25 +105,25 @@ TEST_F(WeitereTest, EachFillStartsItsMethodOnThatFill) {
     for (const Fall& fall : faelle) {
       SCOPED_TRACE(std::string(verfahren->name) + " " + std::to_string(fall.taste));
       // Another method first, a step in: the menu start replaces it.
-      form.AufsteigendBubbleClick();
-      form.BitBtnWeiterClick();
+      teile.AufsteigendBubble->trigger();
+      teile.BitBtnWeiter->click();
       Waehlen(erwartet->taste, fall.taste);
       EXPECT_EQ(demo.Verfahren, verfahren->buchstabe);
-      EXPECT_EQ(form.SortierInfo->text(), QString::fromUtf8(verfahren->name));
-      EXPECT_TRUE(form.BitBtnWeiter->isEnabled());
-      EXPECT_TRUE(form.BitBtnAbbruch->isEnabled());
+      EXPECT_EQ(teile.SortierInfo->text(), QString::fromUtf8(verfahren->name));
+      EXPECT_TRUE(teile.BitBtnWeiter->isEnabled());
+      EXPECT_TRUE(teile.BitBtnAbbruch->isEnabled());
       EXPECT_FALSE(Memo().isEmpty());
       if (fall.feld[0] != 0) {
         // The start shows the fill before any element moves.
         for (int k = 1; k <= 8; ++k) EXPECT_EQ(Balken(k)->height(), fall.feld[k - 1]) << k;
       }
       // It runs to its end and clears the window as every method does.
-      for (int druck = 0; druck < 500 && !demo.Fertig; ++druck) form.BitBtnWeiterClick();
+      for (int druck = 0; druck < 500 && !demo.Fertig; ++druck) teile.BitBtnWeiter->click();
       ASSERT_TRUE(demo.Fertig);
       for (int k = 1; k < 8; ++k) EXPECT_LE(demo.Feld[k], demo.Feld[k + 1]) << k;
-      form.BitBtnWeiterClick();
-      EXPECT_EQ(form.SortierInfo->text(), QString());
-      EXPECT_FALSE(form.BitBtnWeiter->isEnabled());
+      teile.BitBtnWeiter->click();
+      EXPECT_EQ(teile.SortierInfo->text(), QString());
+      EXPECT_FALSE(teile.BitBtnWeiter->isEnabled());
     }
   }
 }
@@ -134,7 +135,7 @@ TEST_F(WeitereTest, OwnValuesOpenTheDialogForThatMethodAndStartItOnThem) {
     const Weiteres* erwartet = Erwartet(verfahren->buchstabe);
     ASSERT_NE(erwartet, nullptr);
     Waehlen(erwartet->taste, Qt::Key_E);
-    TEigeneWerte& dialog = *form.EigeneWerteDialog;
+    TEigeneWerte& dialog = *teile.EigeneWerteDialog;
     ASSERT_TRUE(Warten([&] { return dialog.isVisible(); }));
     EXPECT_EQ(dialog.windowTitle(),
               QStringLiteral("Eigene Werte für ") + QString::fromUtf8(verfahren->name));
@@ -145,11 +146,11 @@ TEST_F(WeitereTest, OwnValuesOpenTheDialogForThatMethodAndStartItOnThem) {
     dialog.accept();
     ASSERT_TRUE(Warten([&] { return !dialog.isVisible(); }));
     EXPECT_EQ(demo.Verfahren, verfahren->buchstabe);
-    EXPECT_EQ(form.SortierInfo->text(), QString::fromUtf8(verfahren->name));
+    EXPECT_EQ(teile.SortierInfo->text(), QString::fromUtf8(verfahren->name));
     // Heights by rank: 3 is the smallest, 1000 the largest.
     EXPECT_EQ(Balken(6)->toolTip(), QStringLiteral("3"));
     EXPECT_EQ(Balken(5)->toolTip(), QStringLiteral("1000"));
-    form.BitBtnAbbruchClick();
+    teile.BitBtnAbbruch->click();
     form.activateWindow();
     ASSERT_TRUE(Warten([&] { return QApplication::activeWindow() == &form; }));
   }
@@ -169,17 +170,17 @@ TEST_F(WeitereTest, AutomaticPlayAndStepBackRunOverEachFurtherMethod) {
     ASSERT_NE(erwartet, nullptr);
     Waehlen(erwartet->taste, Qt::Key_B);
     const QString erste = Memo();
-    QTest::mouseClick(form.BitBtnWeiter, Qt::LeftButton);
-    ASSERT_TRUE(form.SchrittZurueck->isEnabled());
+    QTest::mouseClick(teile.BitBtnWeiter, Qt::LeftButton);
+    ASSERT_TRUE(teile.SchrittZurueck->isEnabled());
     QTest::keyClick(&form, Qt::Key_Backspace);
     EXPECT_EQ(Memo(), erste);
-    EXPECT_FALSE(form.SchrittZurueck->isEnabled());
+    EXPECT_FALSE(teile.SchrittZurueck->isEnabled());
 
-    form.Automatik->setInterval(1);
+    teile.Automatik->setInterval(1);
     QTest::keyClick(&form, Qt::Key_Space);
-    EXPECT_TRUE(form.Automatisch->isChecked());
+    EXPECT_TRUE(teile.Automatisch->isChecked());
     ASSERT_TRUE(Warten([&] { return demo.Fertig; }));
-    EXPECT_FALSE(form.Automatik->isActive());
+    EXPECT_FALSE(teile.Automatik->isActive());
     const QString schluss = Memo();
     EXPECT_TRUE(schluss.contains(QStringLiteral("das Feld ist sortiert\nAnzahl der Vergleiche")))
         << schluss.toStdString();
@@ -191,7 +192,7 @@ TEST_F(WeitereTest, AutomaticPlayAndStepBackRunOverEachFurtherMethod) {
     QTest::keyClick(&form, Qt::Key_Space);
     ASSERT_TRUE(Warten([&] { return demo.Fertig; }));
     EXPECT_EQ(Memo(), schluss);
-    form.Automatik->setInterval(700);
+    teile.Automatik->setInterval(700);
   }
 }
 

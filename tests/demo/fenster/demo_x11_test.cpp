@@ -12,9 +12,10 @@
 #include <QTest>
 #include <QWidget>
 
-#include "demo/modell/demo.h"
 #include "demo/fenster/eigenewerte.h"
 #include "demo/fenster/main2.h"
+#include "demo/modell/demo.h"
+#include "tests/gemeinsam/kinder.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ class X11Test : public ::testing::Test {
 
 TEST_F(X11Test, ActivatingTheComparisonWindowHidesIt) {
   Zeigen();
-  form.AufsteigendBubbleClick();
+  Kind<QAction>(form, "AufsteigendBubble")->trigger();
   haupt.activateWindow();
   EXPECT_TRUE(Warten([&] { return !form.isVisible(); }));
   EXPECT_TRUE(Warten([&] { return QApplication::activeWindow() == &haupt; }));
@@ -75,7 +76,7 @@ TEST_F(X11Test, ActivatingTheComparisonWindowHidesIt) {
 
 TEST_F(X11Test, AnotherProgramKeepsItOpenAndTheComparisonWindowAfterItHidesIt) {
   Zeigen();
-  form.AufsteigendBubbleClick();
+  Kind<QAction>(form, "AufsteigendBubble")->trigger();
   AnderesProgramm();
   QTest::qWait(100);
   EXPECT_TRUE(form.isVisible());
@@ -85,7 +86,8 @@ TEST_F(X11Test, AnotherProgramKeepsItOpenAndTheComparisonWindowAfterItHidesIt) {
   EXPECT_TRUE(Warten([&] { return !form.isVisible(); }));
   // Shown again, the demonstration stands where it stood.
   Zeigen();
-  EXPECT_EQ(form.Meldung->toPlainText(), QStringLiteral("Vergleich der Elemente 1 und 2"));
+  EXPECT_EQ(Kind<QPlainTextEdit>(form, "Meldung")->toPlainText(),
+            QStringLiteral("Vergleich der Elemente 1 und 2"));
 }
 
 TEST_F(X11Test, ItsOwnMenuAndDialogKeepItOpen) {
@@ -98,11 +100,12 @@ TEST_F(X11Test, ItsOwnMenuAndDialogKeepItOpen) {
   QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
   ASSERT_TRUE(Warten([] { return QApplication::activePopupWidget() == nullptr; }));
 
-  form.EigeneWerte[3]->trigger();
-  ASSERT_TRUE(Warten([&] { return QApplication::activeWindow() == form.EigeneWerteDialog; }));
+  Kind<QAction>(form, "EigeneWerteQuick")->trigger();
+  TEigeneWerte* dialog = Kind<TEigeneWerte>(form, "EigeneWerteDialog");
+  ASSERT_TRUE(Warten([&] { return QApplication::activeWindow() == dialog; }));
   QTest::qWait(100);
   EXPECT_TRUE(form.isVisible());
-  form.EigeneWerteDialog->reject();
+  dialog->reject();
   EXPECT_TRUE(Warten([&] { return QApplication::activeWindow() == &form; }));
   EXPECT_TRUE(form.isVisible());
 }

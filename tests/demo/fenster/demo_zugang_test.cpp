@@ -9,8 +9,7 @@
 #include <QWidget>
 
 #include "demo/modell/demo.h"
-#include "demo/fenster/main2.h"
-#include "demo/fenster/rechteck.h"
+#include "tests/demo/fenster/fenster_hilfen.h"
 #include "tests/gemeinsam/zugang_hoeren.h"
 
 namespace {
@@ -19,14 +18,15 @@ class DemoZugangTest : public ::testing::Test {
  protected:
   DemoZugangTest() : form(demo, &haupt) {}
 
-  QString Balken(int stelle) { return Hoerbar(form.Rechtecke[static_cast<size_t>(stelle + 1)]); }
-  QString Index(int stelle) { return Hoerbar(form.Labels[static_cast<size_t>(stelle + 1)]); }
-  QString Satz() { return Hoerbar(form.Meldung, QAccessible::Description); }
-  QString LetzteZeile() { return form.Meldung->toPlainText().section(QLatin1Char('\n'), -1); }
+  QString Balken(int stelle) { return Hoerbar(teile.Rechtecke[static_cast<size_t>(stelle + 1)]); }
+  QString Index(int stelle) { return Hoerbar(teile.Labels[static_cast<size_t>(stelle + 1)]); }
+  QString Satz() { return Hoerbar(teile.Meldung, QAccessible::Description); }
+  QString LetzteZeile() { return teile.Meldung->toPlainText().section(QLatin1Char('\n'), -1); }
 
   tsortdemo demo;
   QWidget haupt;
   TForm2 form;
+  const Form2Teile teile{form};
 };
 
 TEST_F(DemoZugangTest, BarsSayPlaceValueAndWhatTheirColourMeans) {
@@ -62,7 +62,7 @@ TEST_F(DemoZugangTest, EverySentenceIsAnnouncedAndTheEndSaysSorted) {
     // Each step's newest sentence is what a listener is told.
     ASSERT_FALSE(Satz().isEmpty()) << "nach Schritt " << schritte;
     EXPECT_EQ(Satz(), LetzteZeile()) << "nach Schritt " << schritte;
-    form.BitBtnWeiterClick();
+    teile.BitBtnWeiter->click();
     ++schritte;
   }
   ASSERT_TRUE(demo.Fertig);
@@ -72,7 +72,7 @@ TEST_F(DemoZugangTest, EverySentenceIsAnnouncedAndTheEndSaysSorted) {
   EXPECT_TRUE(Satz().startsWith("Anzahl der Vergleiche von Feldelementen: "))
       << Satz().toStdString();
   // The press after the end clears the window, and the bars say so.
-  form.BitBtnWeiterClick();
+  teile.BitBtnWeiter->click();
   EXPECT_EQ(Balken(4), "Element 4: leer");
   EXPECT_EQ(Satz(), "");
 }
@@ -95,8 +95,8 @@ TEST_F(DemoZugangTest, IndexLabelsSayWhichIndexOfThePairTheyMark) {
 TEST_F(DemoZugangTest, AbortLeavesEveryBarEmpty) {
   demo.FeldZufaellig();
   demo.SelectionSortStarten();
-  form.BitBtnWeiterClick();
-  form.BitBtnAbbruchClick();
+  teile.BitBtnWeiter->click();
+  teile.BitBtnAbbruch->click();
   for (int k = -1; k <= 8; ++k)
     EXPECT_TRUE(Balken(k).endsWith(": leer")) << Balken(k).toStdString();
 }

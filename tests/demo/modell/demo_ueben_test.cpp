@@ -2,6 +2,7 @@
 // Practice on the demonstration model: predicting and sorting oneself, for
 // every method of the table on every kind of fill.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -388,6 +389,106 @@ TEST_F(UebenFall, OhneUebenBleibtOkWieBisher) {
   ueben.Weiter();
   EXPECT_EQ(demo.Vergleiche, 0);
   EXPECT_FALSE(fenster.Protokoll().empty());
+}
+
+// ---- What the window shows, in words --------------------------------------------
+
+TEST_F(UebenFall, SelbstSortierenZeigtFrageWahlAblehnungTippUndZugzaehler) {
+  Beginnen(UebenModus::SelbstSortieren, 'B', Fuellung::Absteigend);
+  const std::string frage = "Welche zwei Elemente tauscht Bubble-Sort als Nächstes?";
+  struct Schritt {
+    const char* was;
+    std::function<bool(Ueben&)> tun;
+    std::string frage;
+    std::string stand;
+  };
+  const Schritt schritte[] = {
+      {"start", [](Ueben&) { return true; }, frage, "Eigene Züge: 0   Fehlversuche: 0   Tipps: 0"},
+      {"first pick", [](Ueben& u) { return u.Waehlen(1); }, frage + "  Gewählt: 1",
+       "Eigene Züge: 0   Fehlversuche: 0   Tipps: 0"},
+      {"same bar again", [](Ueben& u) { return u.Waehlen(1); }, frage,
+       "Eigene Züge: 0   Fehlversuche: 0   Tipps: 0"},
+      {"V picked", [](Ueben& u) { return u.Waehlen(-1); }, frage + "  Gewählt: V",
+       "Eigene Züge: 0   Fehlversuche: 0   Tipps: 0"},
+      {"refused", [](Ueben& u) { return u.Waehlen(3); },
+       "Sortiert werden nur die Elemente 1 bis 8, V und H füllt Bubble-Sort selbst",
+       "Eigene Züge: 0   Fehlversuche: 1   Tipps: 0"},
+      {"hint", [](Ueben& u) { return u.TippVerlangen(); },
+       "Tipp: Bubble-Sort vergleicht als Nächstes die Elemente 1 und 2",
+       "Eigene Züge: 0   Fehlversuche: 1   Tipps: 1"},
+      {"pick under the hint", [](Ueben& u) { return u.Waehlen(2); },
+       "Tipp: Bubble-Sort vergleicht als Nächstes die Elemente 1 und 2  Gewählt: 2",
+       "Eigene Züge: 0   Fehlversuche: 1   Tipps: 1"},
+      {"the move", [](Ueben& u) { return u.Waehlen(1); }, frage,
+       "Eigene Züge: 1   Fehlversuche: 1   Tipps: 1"},
+      {"no outcome is asked", [](Ueben& u) { return !u.Antworten(0); }, frage,
+       "Eigene Züge: 1   Fehlversuche: 1   Tipps: 1"},
+  };
+  for (const Schritt& schritt : schritte) {
+    ASSERT_TRUE(schritt.tun(ueben)) << schritt.was;
+    const UebenAnsicht ansicht = ueben.Ansicht();
+    EXPECT_EQ(ansicht.frage, schritt.frage) << schritt.was;
+    EXPECT_EQ(ansicht.stand, schritt.stand) << schritt.was;
+    EXPECT_EQ(ansicht.balkenHinweis, schritt.frage + " Leertaste wählt dieses Element.")
+        << schritt.was;
+    EXPECT_TRUE(ansicht.antworten.empty()) << schritt.was;
+    EXPECT_TRUE(ansicht.tipp) << schritt.was;
+    EXPECT_TRUE(ansicht.tippMoeglich) << schritt.was;
+  }
+  EXPECT_EQ(ueben.Zugzaehler(), "Eigene Züge: 1   Fehlversuche: 1   Tipps: 1");
+
+  // A switch of mode forgets the pick and the hint; there and back, the question is asked again.
+  ASSERT_TRUE(ueben.Waehlen(4));
+  ueben.TippVerlangen();
+  ueben.ModusSetzen(UebenModus::Vorhersagen);
+  ueben.ModusSetzen(UebenModus::SelbstSortieren);
+  EXPECT_EQ(ueben.Ansicht().frage, frage);
+  EXPECT_EQ(ueben.Ansicht().stand, "Eigene Züge: 0   Fehlversuche: 0   Tipps: 0");
+}
+
+TEST_F(UebenFall, VorhersagenZeigtDieAntwortenMitIhrenTasten) {
+  Beginnen(UebenModus::Vorhersagen, 'B', Fuellung::Absteigend);
+  UebenAnsicht ansicht = ueben.Ansicht();
+  EXPECT_EQ(ansicht.frage, "Was ergibt der Vergleich?");
+  EXPECT_EQ(ansicht.stand, "Richtig: 0 von 0");
+  EXPECT_EQ(ansicht.antworten, (std::vector<std::string>{"J: Tausch der Elemente 1 und 2",
+                                                         "N: Kein Tausch der Elemente 1 und 2"}));
+  EXPECT_EQ(ansicht.antwortNamen,
+            (std::vector<std::string>{"Antwort J: Tausch der Elemente 1 und 2",
+                                      "Antwort N: Kein Tausch der Elemente 1 und 2"}));
+  EXPECT_FALSE(ansicht.tipp);
+  // An outcome is no pair: no bar to pick, nor a hint.
+  EXPECT_EQ(ansicht.balkenHinweis, "");
+  EXPECT_FALSE(ueben.Waehlen(3));
+  EXPECT_FALSE(ueben.TippVerlangen());
+
+  ASSERT_TRUE(ueben.Antworten(0));
+  ueben.Weiter();
+  ueben.Weiter();
+  ansicht = ueben.Ansicht();
+  EXPECT_EQ(ansicht.frage, "Welche zwei Elemente werden als Nächstes verglichen?");
+  EXPECT_EQ(ansicht.stand, "Richtig: 1 von 1");
+  EXPECT_TRUE(ansicht.antworten.empty());
+  EXPECT_EQ(ansicht.balkenHinweis,
+            "Welche zwei Elemente werden als Nächstes verglichen? Leertaste wählt dieses Element.");
+  ASSERT_TRUE(ueben.Waehlen(5));
+  EXPECT_EQ(ueben.Ansicht().frage,
+            "Welche zwei Elemente werden als Nächstes verglichen?  Gewählt: 5");
+  EXPECT_FALSE(ueben.Antworten(0));
+}
+
+TEST_F(UebenFall, OhneUebenZeigtNichtsUndNimmtNichtsAn) {
+  Beginnen(UebenModus::Aus, 'S', Fuellung::Absteigend);
+  const UebenAnsicht ansicht = ueben.Ansicht();
+  EXPECT_EQ(ansicht.frage, "");
+  EXPECT_EQ(ansicht.stand, "");
+  EXPECT_TRUE(ansicht.antworten.empty());
+  EXPECT_FALSE(ansicht.tipp);
+  EXPECT_EQ(ansicht.balkenHinweis, "");
+  EXPECT_FALSE(ueben.Waehlen(1));
+  EXPECT_FALSE(ueben.Antworten(0));
+  EXPECT_FALSE(ueben.TippVerlangen());
+  EXPECT_EQ(ueben.Tipps(), 0);
 }
 
 }  // namespace
