@@ -53,7 +53,8 @@ TEigeneWerte::TEigeneWerte(QWidget* eltern) : QDialog(eltern) {
     balken->FarbeSetzen(Qt::black);
     balken->setGeometry(8, kBasis, 25, 0);
     balken->setAccessibleName(QStringLiteral("Balken ") + nummer);
-    Vorschau[static_cast<size_t>(k)] = balken;
+    balken->setObjectName(QStringLiteral("Vorschau") + nummer);
+    vorschau_[static_cast<size_t>(k)] = balken;
 
     auto* label = new QLabel(nummer, this);
     label->setAlignment(Qt::AlignCenter);
@@ -66,10 +67,10 @@ TEigeneWerte::TEigeneWerte(QWidget* eltern) : QDialog(eltern) {
     feld->setAlignment(Qt::AlignRight);
     label->setBuddy(feld);
     connect(feld, &QLineEdit::textChanged, this, [this] {
-      Fehlermeldung->clear();
+      fehlermeldung_->clear();
       VorschauZeichnen();
     });
-    Felder[static_cast<size_t>(k)] = feld;
+    felder_[static_cast<size_t>(k)] = feld;
 
     raster->addWidget(box, 0, k, Qt::AlignHCenter);
     raster->addWidget(label, 1, k);
@@ -77,34 +78,34 @@ TEigeneWerte::TEigeneWerte(QWidget* eltern) : QDialog(eltern) {
   }
   spalten->addLayout(raster);
 
-  Fehlermeldung = new QLabel(this);
-  Fehlermeldung->setObjectName(QStringLiteral("Fehlermeldung"));
+  fehlermeldung_ = new QLabel(this);
+  fehlermeldung_->setObjectName(QStringLiteral("Fehlermeldung"));
   // Heard as its text, announced at each change; the role as description.
-  Fehlermeldung->setAccessibleDescription(QStringLiteral("Fehlermeldung"));
-  Fehlermeldung->setWordWrap(true);
+  fehlermeldung_->setAccessibleDescription(QStringLiteral("Fehlermeldung"));
+  fehlermeldung_->setWordWrap(true);
   {
-    QPalette p = Fehlermeldung->palette();
+    QPalette p = fehlermeldung_->palette();
     p.setColor(QPalette::WindowText, QColor(176, 0, 0));
-    Fehlermeldung->setPalette(p);
+    fehlermeldung_->setPalette(p);
   }
   // Room for two lines, so that the dialog does not jump when a message comes.
-  Fehlermeldung->setMinimumHeight(2 * fontMetrics().lineSpacing());
-  Fehlermeldung->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  spalten->addWidget(Fehlermeldung);
+  fehlermeldung_->setMinimumHeight(2 * fontMetrics().lineSpacing());
+  fehlermeldung_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  spalten->addWidget(fehlermeldung_);
 
   auto* knoepfe = new QHBoxLayout;
   knoepfe->addStretch();
-  ButtonStarten = new QPushButton(QStringLiteral("&Starten"), this);
-  ButtonStarten->setObjectName(QStringLiteral("ButtonStarten"));
-  ButtonStarten->setAccessibleName(QStringLiteral("Starten"));
-  ButtonStarten->setDefault(true);
-  connect(ButtonStarten, &QPushButton::clicked, this, &TEigeneWerte::accept);
-  ButtonAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-  ButtonAbbrechen->setObjectName(QStringLiteral("ButtonAbbrechen"));
-  ButtonAbbrechen->setAccessibleName(QStringLiteral("Abbrechen"));
-  connect(ButtonAbbrechen, &QPushButton::clicked, this, &TEigeneWerte::reject);
-  knoepfe->addWidget(ButtonStarten);
-  knoepfe->addWidget(ButtonAbbrechen);
+  starten_ = new QPushButton(QStringLiteral("&Starten"), this);
+  starten_->setObjectName(QStringLiteral("ButtonStarten"));
+  starten_->setAccessibleName(QStringLiteral("Starten"));
+  starten_->setDefault(true);
+  connect(starten_, &QPushButton::clicked, this, &TEigeneWerte::accept);
+  abbrechen_ = new QPushButton(QStringLiteral("Abbrechen"), this);
+  abbrechen_->setObjectName(QStringLiteral("ButtonAbbrechen"));
+  abbrechen_->setAccessibleName(QStringLiteral("Abbrechen"));
+  connect(abbrechen_, &QPushButton::clicked, this, &TEigeneWerte::reject);
+  knoepfe->addWidget(starten_);
+  knoepfe->addWidget(abbrechen_);
   spalten->addLayout(knoepfe);
 
   setFixedWidth(sizeHint().width());
@@ -113,28 +114,28 @@ TEigeneWerte::TEigeneWerte(QWidget* eltern) : QDialog(eltern) {
 
 void TEigeneWerte::Vorbereiten(const QString& verfahren) {
   setWindowTitle(QStringLiteral("Eigene Werte für ") + verfahren);
-  Fehlermeldung->clear();
-  Felder[0]->setFocus();
-  Felder[0]->selectAll();
+  fehlermeldung_->clear();
+  felder_[0]->setFocus();
+  felder_[0]->selectAll();
 }
 
 void TEigeneWerte::VorschauZeichnen() {
   std::array<std::optional<uint16_t>, 8> zahlen;
-  for (size_t k = 0; k < 8; ++k) zahlen[k] = EigenenWertLesen(Felder[k]->text().toStdString());
+  for (size_t k = 0; k < 8; ++k) zahlen[k] = EigenenWertLesen(felder_[k]->text().toStdString());
   const std::array<uint8_t, 8> hoehen = HoehenNachRang(zahlen);
   for (size_t k = 0; k < 8; ++k) {
-    Vorschau[k]->setGeometry(8, kBasis - hoehen[k], 25, hoehen[k]);
-    Vorschau[k]->setToolTip(zahlen[k] ? QString::number(*zahlen[k]) : QString());
+    vorschau_[k]->setGeometry(8, kBasis - hoehen[k], 25, hoehen[k]);
+    vorschau_[k]->setToolTip(zahlen[k] ? QString::number(*zahlen[k]) : QString());
   }
 }
 
 void TEigeneWerte::accept() {
   std::array<std::string, 8> texte;
-  for (size_t k = 0; k < 8; ++k) texte[k] = Felder[k]->text().toStdString();
+  for (size_t k = 0; k < 8; ++k) texte[k] = felder_[k]->text().toStdString();
   const EigeneWerteErgebnis ergebnis = EigeneWerteLesen(texte);
   if (!ergebnis.fehler.empty()) {
-    Fehlermeldung->setText(QString::fromStdString(ergebnis.fehler));
-    QLineEdit* feld = Felder[static_cast<size_t>(ergebnis.feld - 1)];
+    fehlermeldung_->setText(QString::fromStdString(ergebnis.fehler));
+    QLineEdit* feld = felder_[static_cast<size_t>(ergebnis.feld - 1)];
     feld->setFocus();
     feld->selectAll();
     return;

@@ -26,15 +26,17 @@ class TEigeneWerte : public QDialog {
   // names the first bad field, which gets the focus, and nothing else happens.
   void accept() override;
 
-  std::array<QLineEdit*, 8> Felder;
-  // The bars the numbers give, by rank; a field without a number has none.
-  std::array<TRechteck*, 8> Vorschau;
-  QLabel* Fehlermeldung;
-  QPushButton* ButtonStarten;
-  QPushButton* ButtonAbbrechen;
-
  private:
   void VorschauZeichnen();
+
+  // The controls, found by the tests by their object names ("EigenerWert1",
+  // "Vorschau1", "Fehlermeldung", "ButtonStarten", "ButtonAbbrechen").
+  std::array<QLineEdit*, 8> felder_;
+  // The bars the numbers give, by rank; a field without a number has none.
+  std::array<TRechteck*, 8> vorschau_;
+  QLabel* fehlermeldung_;
+  QPushButton* starten_;
+  QPushButton* abbrechen_;
 
   std::array<uint16_t, 8> zahlen_{};
 };

@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     form1->StatusSetzen("Seite " + nummer + " - Weiter oder Abbrechen drücken");
     form2->SortierInfoSetzen(runde % 2 ? "Bubble-Sort" : "Quick-Sort");
     reihe->CsvSpeichernAls(ordner.filePath(QString::fromStdString("reihe" + nummer + ".csv")));
-    eigeneWerte->Felder[0]->setText(QString::fromStdString("x" + nummer));
+    Kind<QLineEdit>(*eigeneWerte, "EigenerWert1")->setText(QString::fromStdString("x" + nummer));
     eigeneWerte->accept();
     std::printf("geaendert %d\n", runde);
     std::fflush(stdout);

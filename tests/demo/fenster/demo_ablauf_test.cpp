@@ -374,10 +374,17 @@ TEST_F(AblaufTest, StepButtonsDrawIconAndTextInsideTheirFrame) {
 class EigeneWerteTest : public AblaufTest {
  protected:
   TEigeneWerte& Dialog() { return *teile.EigeneWerteDialog; }
+  QLineEdit* Feld(size_t k) {
+    return Kind<QLineEdit>(Dialog(), ("EigenerWert" + std::to_string(k + 1)).c_str());
+  }
+  TRechteck* Vorschau(size_t k) {
+    return Kind<TRechteck>(Dialog(), ("Vorschau" + std::to_string(k + 1)).c_str());
+  }
+  QLabel* Fehlermeldung() { return Kind<QLabel>(Dialog(), "Fehlermeldung"); }
 
   void Eintragen(const std::vector<QString>& texte) {
     for (size_t k = 0; k < 8; ++k) {
-      QLineEdit* feld = Dialog().Felder[k];
+      QLineEdit* feld = Feld(k);
       feld->setFocus();
       feld->selectAll();
       QTest::keyClick(feld, Qt::Key_Delete);
@@ -403,19 +410,19 @@ TEST_F(EigeneWerteTest, PreviewShowsTheBarsByRankAndStartRunsTheMethodOnThem) {
   Eintragen({"4711", "12", "9999", "12", "0", "815", "4711", "3"});
   const int hoehen[8] = {50, 30, 60, 30, 10, 40, 50, 20};
   const char* zahlen[8] = {"4711", "12", "9999", "12", "0", "815", "4711", "3"};
-  const int basis = Dialog().Vorschau[0]->parentWidget()->height() - 5;
+  const int basis = Vorschau(0)->parentWidget()->height() - 5;
   for (size_t k = 0; k < 8; ++k) {
-    EXPECT_EQ(Dialog().Vorschau[k]->height(), hoehen[k]) << k;
-    EXPECT_EQ(Dialog().Vorschau[k]->y() + hoehen[k], basis) << k;
-    EXPECT_EQ(Dialog().Vorschau[k]->toolTip(), QString::fromLatin1(zahlen[k])) << k;
+    EXPECT_EQ(Vorschau(k)->height(), hoehen[k]) << k;
+    EXPECT_EQ(Vorschau(k)->y() + hoehen[k], basis) << k;
+    EXPECT_EQ(Vorschau(k)->toolTip(), QString::fromLatin1(zahlen[k])) << k;
   }
   // A field without a number loses its bar; the others take the ranks.
-  Dialog().Felder[2]->clear();
-  EXPECT_EQ(Dialog().Vorschau[2]->height(), 0);
-  EXPECT_EQ(Dialog().Vorschau[0]->height(), 50);
-  QTest::keyClicks(Dialog().Felder[2], QStringLiteral("9999"));
+  Feld(2)->clear();
+  EXPECT_EQ(Vorschau(2)->height(), 0);
+  EXPECT_EQ(Vorschau(0)->height(), 50);
+  QTest::keyClicks(Feld(2), QStringLiteral("9999"));
 
-  QTest::keyClick(Dialog().Felder[7], Qt::Key_Return);
+  QTest::keyClick(Feld(7), Qt::Key_Return);
   ASSERT_TRUE(Warten([&] { return !Dialog().isVisible(); }));
   EXPECT_EQ(teile.SortierInfo->text(), QStringLiteral("Quick-Sort"));
   EXPECT_EQ(Memo().split('\n').front(),
@@ -468,12 +475,12 @@ TEST_P(EigeneWerteFalsch, RefusedWithAMessageInTheDialogAndNothingChanges) {
   std::vector<QString> texte = {"1", "2", "3", "4", "5", "6", "7", "8"};
   texte[static_cast<size_t>(fall.feld - 1)] = QString::fromUtf8(fall.text);
   Eintragen(texte);
-  QTest::mouseClick(Dialog().ButtonStarten, Qt::LeftButton);
+  QTest::mouseClick(Kind<QPushButton>(Dialog(), "ButtonStarten"), Qt::LeftButton);
   QCoreApplication::processEvents();
   EXPECT_TRUE(Dialog().isVisible());
-  EXPECT_EQ(Dialog().Fehlermeldung->text(), QString::fromUtf8(fall.meldung));
-  EXPECT_TRUE(Dialog().Fehlermeldung->isVisible());
-  EXPECT_EQ(QApplication::focusWidget(), Dialog().Felder[static_cast<size_t>(fall.feld - 1)]);
+  EXPECT_EQ(Fehlermeldung()->text(), QString::fromUtf8(fall.meldung));
+  EXPECT_TRUE(Fehlermeldung()->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), Feld(static_cast<size_t>(fall.feld - 1)));
   EXPECT_TRUE(Ansehen() == vorher);
   EXPECT_EQ(demo.Vergleiche, vergleiche);
   EXPECT_EQ(demo.EigenerWert(10), std::nullopt);
@@ -481,8 +488,8 @@ TEST_P(EigeneWerteFalsch, RefusedWithAMessageInTheDialogAndNothingChanges) {
   // Mended, the message goes and the numbers start.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("9"));
-  EXPECT_EQ(Dialog().Fehlermeldung->text(), QString());
-  QTest::mouseClick(Dialog().ButtonStarten, Qt::LeftButton);
+  EXPECT_EQ(Fehlermeldung()->text(), QString());
+  QTest::mouseClick(Kind<QPushButton>(Dialog(), "ButtonStarten"), Qt::LeftButton);
   ASSERT_TRUE(Warten([&] { return !Dialog().isVisible(); }));
   EXPECT_EQ(teile.SortierInfo->text(), QStringLiteral("Selection-Sort"));
   EXPECT_EQ(demo.Vergleiche, 0);
@@ -507,7 +514,7 @@ TEST_F(EigeneWerteTest, AbbrechenInTheDialogChangesNothing) {
   ASSERT_TRUE(Warten([&] { return Dialog().isVisible(); }));
   EXPECT_EQ(Dialog().windowTitle(), QStringLiteral("Eigene Werte für Insertion-Sort"));
   Eintragen({"5", "4", "3", "2", "1", "0", "7", "6"});
-  QTest::mouseClick(Dialog().ButtonAbbrechen, Qt::LeftButton);
+  QTest::mouseClick(Kind<QPushButton>(Dialog(), "ButtonAbbrechen"), Qt::LeftButton);
   ASSERT_TRUE(Warten([&] { return !Dialog().isVisible(); }));
   EXPECT_TRUE(Ansehen() == vorher);
   EXPECT_EQ(demo.Feld[1], 80);

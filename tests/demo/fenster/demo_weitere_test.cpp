@@ -141,7 +141,8 @@ TEST_F(WeitereTest, OwnValuesOpenTheDialogForThatMethodAndStartItOnThem) {
               QStringLiteral("Eigene Werte für ") + QString::fromUtf8(verfahren->name));
     const char* zahlen[8] = {"500", "7", "42", "7", "1000", "3", "99", "8"};
     for (size_t k = 0; k < 8; ++k) {
-      dialog.Felder[k]->setText(QString::fromLatin1(zahlen[k]));
+      Kind<QLineEdit>(dialog, ("EigenerWert" + std::to_string(k + 1)).c_str())
+          ->setText(QString::fromLatin1(zahlen[k]));
     }
     dialog.accept();
     ASSERT_TRUE(Warten([&] { return !dialog.isVisible(); }));
