@@ -5,9 +5,9 @@
 #include <system_error>
 
 #include "lib/baseclss.h"
-#include "vergleich/fenster/main1.h"
-#include "oberflaeche/meldung.h"
 #include "lib/bibliotheksmeldungen.h"
+#include "oberflaeche/meldung.h"
+#include "vergleich/fenster/main1.h"
 
 void ProgrammVorbereiten() {
   KlassenRegistrieren();

@@ -346,7 +346,6 @@ Programmstart AnwendungStarten(int& argc, char** argv) {
   return start;
 }
 
-
 void FensterEinpassen(const Programmstart&, QWidget* fenster) {
   InsBildWachen(fenster);
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vergleich/modell/kerne.h"
 #include "bench/lage.h"
+#include "vergleich/modell/kerne.h"
 
 namespace {
 // A type of this file's own makes the core an instance of this file alone,

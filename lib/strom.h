@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "lib/extended.h"
 #include "lib/bibliotheksmeldungen.h"
+#include "lib/extended.h"
 
 // Tags of the value kinds.
 enum class Kennung : uint8_t {

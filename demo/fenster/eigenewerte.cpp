@@ -11,9 +11,9 @@
 #include <optional>
 #include <string>
 
+#include "demo/fenster/rechteck.h"
 #include "demo/modell/demo.h"
 #include "demo/modell/eigenewerte_lesen.h"
-#include "demo/fenster/rechteck.h"
 #include "oberflaeche/schrift.h"
 
 namespace {

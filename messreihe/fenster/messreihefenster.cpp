@@ -28,10 +28,10 @@
 #include <QVBoxLayout>
 #include <chrono>
 
-#include "messreihe/modell/auftrag.h"
 #include "messreihe/ausgabe/ausgabe.h"
-#include "messreihe/modell/csv.h"
 #include "messreihe/ausgabe/diagramm.h"
+#include "messreihe/modell/auftrag.h"
+#include "messreihe/modell/csv.h"
 #include "oberflaeche/meldung.h"
 
 namespace {
@@ -152,8 +152,8 @@ void TFormMessreihe::Aufbauen() {
   RadioButtonSchritt =
       Benannt(new QRadioButton(QStringLiteral("plus S&chritt")), "RadioButtonSchritt",
               QStringLiteral("Anzahl jeweils um einen Schritt erhöhen"));
-  SpinBoxSchritt = anzahlFeld("SpinBoxSchritt", QStringLiteral("Schritt"),
-                              MessreiheVorgabe::kSchritt);
+  SpinBoxSchritt =
+      anzahlFeld("SpinBoxSchritt", QStringLiteral("Schritt"), MessreiheVorgabe::kSchritt);
   RadioButtonFaktor->setChecked(true);
   auto* anzahl = new QFormLayout(GroupBoxAnzahl);
   auto* labelVon = new QLabel(QStringLiteral("&von"));
@@ -330,10 +330,12 @@ void TFormMessreihe::EinstellungenLaden() {
   ganz("Wiederholungen", SpinBoxWiederholungen, MessreiheVorgabe::kWiederholungen);
   ganz("Zeitlimit", SpinBoxZeitlimit, MessreiheVorgabe::kZeitlimit);
   bool zahl = false;
-  const double faktor = einstellungen.value(QStringLiteral("Faktor"), MessreiheVorgabe::kFaktor).toDouble(&zahl);
-  SpinBoxFaktor->setValue(
-      zahl && faktor >= SpinBoxFaktor->minimum() && faktor <= SpinBoxFaktor->maximum() ? faktor
-                                                                                       : MessreiheVorgabe::kFaktor);
+  const double faktor =
+      einstellungen.value(QStringLiteral("Faktor"), MessreiheVorgabe::kFaktor).toDouble(&zahl);
+  SpinBoxFaktor->setValue(zahl && faktor >= SpinBoxFaktor->minimum() &&
+                                  faktor <= SpinBoxFaktor->maximum()
+                              ? faktor
+                              : MessreiheVorgabe::kFaktor);
   const bool mitSchritt = einstellungen.value(QStringLiteral("MitSchritt"), false).toBool();
   (mitSchritt ? RadioButtonSchritt : RadioButtonFaktor)->setChecked(true);
   const int darstellung = einstellungen.value(QStringLiteral("Darstellung"), 0).toInt(&zahl);

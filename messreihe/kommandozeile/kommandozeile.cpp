@@ -10,12 +10,12 @@
 #include <new>
 #include <string>
 
-#include "messreihe/modell/auftrag.h"
 #include "messreihe/ausgabe/ausgabe.h"
-#include "messreihe/modell/csv.h"
 #include "messreihe/ausgabe/diagramm.h"
-#include "messreihe/modell/messreihe.h"
 #include "messreihe/kommandozeile/prozess.h"
+#include "messreihe/modell/auftrag.h"
+#include "messreihe/modell/csv.h"
+#include "messreihe/modell/messreihe.h"
 #include "oberflaeche/uebersetzung.h"
 
 #ifndef VELMORA_VERSION

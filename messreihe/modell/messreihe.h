@@ -37,7 +37,7 @@ inline constexpr int32_t kMessreiheEichAnzahl = 10'000;
 struct MessreiheVorgabe {
   static constexpr int32_t kVon = 10'000;
   static constexpr int32_t kBis = 320'000;
-  static constexpr double kFaktor = 2;        // from one size to the next
+  static constexpr double kFaktor = 2;         // from one size to the next
   static constexpr int32_t kSchritt = 10'000;  // the window's step, where a step is chosen
   static constexpr int kWiederholungen = 3;
   static constexpr int kZeitlimit = 60;  // processor seconds a point may take
@@ -47,9 +47,11 @@ struct MessreiheAuftrag {
   std::vector<Methode> methoden;  // in this order at every size
   Fuellung fuellung = Fuellung::Zufaellig;
   std::vector<int32_t> anzahlen;  // ascending, 1 .. kMessreiheHoechstAnzahl
-  int wiederholungen = MessreiheVorgabe::kWiederholungen;  // timed runs per point; the median counts
-  double zeitlimit = MessreiheVorgabe::kZeitlimit;  // processor seconds a point may take; 0: no limit
-  uint64_t saat = 0;              // seeds the random fill once per series
+  // Timed runs per point; the median counts.
+  int wiederholungen = MessreiheVorgabe::kWiederholungen;
+  // Processor seconds a point may take; 0: no limit.
+  double zeitlimit = MessreiheVorgabe::kZeitlimit;
+  uint64_t saat = 0;  // seeds the random fill once per series
 };
 
 struct Messpunkt {

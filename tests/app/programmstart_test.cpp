@@ -13,13 +13,13 @@
 #include <system_error>
 #include <vector>
 
-#include "vergleich/modell/arbeiter.h"
+#include "app/programmstart.h"
 #include "lib/baseclss.h"
 #include "lib/fehler.h"
 #include "lib/lifoclss.h"
-#include "vergleich/fenster/main1.h"
 #include "oberflaeche/meldung.h"
-#include "app/programmstart.h"
+#include "vergleich/fenster/main1.h"
+#include "vergleich/modell/arbeiter.h"
 
 namespace {
 

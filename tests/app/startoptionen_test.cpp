@@ -14,10 +14,10 @@
 #include <QToolButton>
 #include <cmath>
 
-#include "vergleich/fenster/main1.h"
-#include "oberflaeche/meldung.h"
 #include "app/startoptionen.h"
+#include "oberflaeche/meldung.h"
 #include "tests/gemeinsam/kinder.h"
+#include "vergleich/fenster/main1.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include <QToolButton>
 #include <memory>
 
+#include "app/unitabout.h"
+#include "demo/fenster/main2.h"
 #include "tests/gemeinsam/kinder.h"
 #include "tests/gemeinsam/zugang_hoeren.h"
 #include "vergleich/fenster/main1.h"
-#include "demo/fenster/main2.h"
-#include "app/unitabout.h"
 
 // Readable failure messages for the texts the tests compare.
 void PrintTo(const QString& text, std::ostream* aus) {

@@ -16,10 +16,10 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "vergleich/fenster/main1.h"
+#include "app/unitabout.h"
 #include "demo/fenster/main2.h"
 #include "messreihe/fenster/messreihefenster.h"
-#include "app/unitabout.h"
+#include "vergleich/fenster/main1.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/lib/hilfen.h"
 #include "lib/fehler.h"
 #include "lib/lifoclss.h"
 #include "lib/strom.h"
+#include "tests/lib/hilfen.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #define VELMORA_TEST_POSIX 1
@@ -394,7 +394,9 @@ class VollerDatentraeger : public DateiTest {};
 
 TEST_F(VollerDatentraeger, DieAlteDateiBleibtGanz) {
   const char* ort = std::getenv("VELMORA_KLEINER_DATENTRAEGER");
-  if (!ort) GTEST_SKIP() << "needs a small file system of its own (tests/gemeinsam/kleiner_datentraeger.sh)";
+  if (!ort)
+    GTEST_SKIP()
+        << "needs a small file system of its own (tests/gemeinsam/kleiner_datentraeger.sh)";
   const std::string pfad = (fs::path(ort) / "s.lifo").string();
   Bytes alt(20 * 1024);
   for (std::size_t i = 0; i < alt.size(); ++i) alt[i] = static_cast<uint8_t>(i * 7);

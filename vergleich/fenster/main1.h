@@ -10,10 +10,10 @@
 
 #include "demo/modell/demo.h"
 #include "oberflaeche/messsperre.h"
-#include "vergleich/modell/arbeiter.h"
 #include "vergleich/fenster/beschaeftigt.h"
 #include "vergleich/fenster/memo.h"
 #include "vergleich/fenster/updown.h"
+#include "vergleich/modell/arbeiter.h"
 #include "vergleich/modell/vergleich.h"
 #include "vergleich/modell/zufall.h"
 

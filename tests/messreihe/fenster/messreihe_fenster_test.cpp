@@ -12,9 +12,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -424,9 +424,9 @@ TEST_F(MessreiheFensterTest, SpecialFilesAreRefused) {
     ASSERT_EQ(::stat(QFile::encodeName(pfad).constData(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode)) << pfad.toStdString();
   }
-  EXPECT_EQ(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)
-                .size(),
-            2);
+  EXPECT_EQ(
+      QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(),
+      2);
 #else
   GTEST_SKIP() << "no pipes in the file system here";
 #endif

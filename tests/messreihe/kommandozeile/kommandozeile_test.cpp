@@ -348,7 +348,9 @@ TEST(KommandozeileTest, StopSignalsWriteWhatWasMeasuredSoFar) {
 // small file system of its own: tests/gemeinsam/kleiner_datentraeger.sh runs this on a small tmpfs.
 TEST(KleinerDatentraeger, AFullDiskIsReportedAndTheOldFilesStayWhole) {
   const char* ort = std::getenv("VELMORA_KLEINER_DATENTRAEGER");
-  if (!ort) GTEST_SKIP() << "needs a small file system of its own (tests/gemeinsam/kleiner_datentraeger.sh)";
+  if (!ort)
+    GTEST_SKIP()
+        << "needs a small file system of its own (tests/gemeinsam/kleiner_datentraeger.sh)";
   const QDir platz(QString::fromLocal8Bit(ort));
   const QStringList reihe = {"--verfahren", "bubble,quick",     "--anzahl",
                              "100,200,400", "--wiederholungen", "1"};
