@@ -191,21 +191,34 @@ const std::vector<Referenz>& Referenzen() {
 // seconds one round (the core and every reference once) is expected to take,
 // and never from what the rounds say: a row that looks missed gets no more
 // rounds than one that looks passed, or the verdict near the target would
-// lean towards passing. Short rounds run until all of them together take
-// 0.45 s, at least 15 (a slow spell of the shared host lasting a second can
-// cover five rounds); rounds of seconds get fewer, so that the whole table
-// takes minutes, not an hour. Always an odd number: the median is a round.
+// lean towards passing. Always an odd number: the median is a round.
+// Short rounds run until all of them together take 0.45 s, at least 15 (a
+// slow spell of the shared host lasting a second can cover five of them).
+// The host's slow spells last up to a few seconds, so a round of up to 3 s
+// can still be taken by one and gets company: 5 up to half a second, 3 up to
+// 3 s. A longer round outlasts a spell, which then costs it a fraction
+// instead of the verdict, and gets one: those rows (selection, the direct
+// insertions, Bubble- and Shaker-Sort at their largest sizes, Heap-Sort from
+// 10,000,000) take a minute a round at most and half the table's time even
+// so. Three rounds up to 10 s would take the table from about 13 minutes to 16.
 constexpr double kBudget = 0.45;    // seconds of short rounds a row
 constexpr size_t kRundenKurz = 15;  // at least, for rounds up to kRundeKurz
 constexpr size_t kRundenHoechstens = 1001;
-constexpr double kRundeKurz = 0.1;    // seconds
-constexpr size_t kRundenMittel = 5;   // for rounds up to kRundeMittel
-constexpr double kRundeMittel = 2.0;  // seconds
-constexpr size_t kRundenLang = 3;     // for longer rounds
+constexpr double kRundeKurz = 0.1;  // seconds
+struct Rundenband {
+  double bis;  // seconds a round is expected to take, at most
+  size_t runden;
+};
+constexpr Rundenband kLaengere[] = {{0.5, 5}, {3.0, 3}};
+constexpr size_t kRundenLang = 1;  // beyond the last band
 
 size_t RundenFuer(double runde) {
-  if (runde > kRundeMittel) return kRundenLang;
-  if (runde > kRundeKurz) return kRundenMittel;
+  if (runde > kRundeKurz) {
+    for (const Rundenband& b : kLaengere) {
+      if (runde <= b.bis) return b.runden;
+    }
+    return kRundenLang;
+  }
   const double bisBudget = runde > 0 ? kBudget / runde : double(kRundenHoechstens);
   const size_t r = bisBudget >= double(kRundenHoechstens) ? kRundenHoechstens
                                                           : static_cast<size_t>(bisBudget) | 1;
@@ -595,10 +608,16 @@ class Zusammenfassung : public benchmark::ConsoleReporter {
         kZielKern);
     for (const Referenz& r : Referenzen()) std::printf("Reference %s: %s\n", r.name, r.flaggen);
     std::printf(
-        "Every row against every reference, the median of each over all its rounds; rounds a "
-        "row, fixed beforehand\nfrom the seconds a round is expected to take: until %.2f s, at "
-        "least %zu, up to %.1f s a round; %zu up to %.1f s; %zu beyond.\n%-22s",
-        kBudget, kRundenKurz, kRundeKurz, kRundenMittel, kRundeMittel, kRundenLang, "");
+        "Every row against every reference in every round, the median of each over all its "
+        "rounds.\nRounds a row, fixed beforehand from the seconds a round is expected to take "
+        "(never from what\nthe rounds say): up to %.1f s a round, until they take %.2f s "
+        "together, at least %zu;",
+        kRundeKurz, kBudget, kRundenKurz);
+    for (const Rundenband& b : kLaengere) std::printf(" %zu up to %.1f s;", b.runden, b.bis);
+    std::printf(
+        " %zu beyond (a slow spell of the host\nlasts seconds: a longer round outlasts it, and "
+        "3 up to 10 s would take the table from 13 minutes to 16).\n%-22s",
+        kRundenLang, "");
     for (const int64_t n : anzahlen_) std::printf(" %6s", AnzahlKurz(n).c_str());
     std::printf("  %s\n", "worst");
     for (const auto& [zeile, werte] : tabelle_) {
