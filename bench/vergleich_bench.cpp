@@ -609,14 +609,14 @@ class Zusammenfassung : public benchmark::ConsoleReporter {
     for (const Referenz& r : Referenzen()) std::printf("Reference %s: %s\n", r.name, r.flaggen);
     std::printf(
         "Every row against every reference in every round, the median of each over all its "
-        "rounds.\nRounds a row, fixed beforehand from the seconds a round is expected to take "
-        "(never from what\nthe rounds say): up to %.1f s a round, until they take %.2f s "
-        "together, at least %zu;",
+        "rounds.\nRounds a row, fixed beforehand from the seconds a round is expected to take, "
+        "never from what the rounds say:\nup to %.1f s a round until they take %.2f s together, "
+        "at least %zu;",
         kRundeKurz, kBudget, kRundenKurz);
     for (const Rundenband& b : kLaengere) std::printf(" %zu up to %.1f s;", b.runden, b.bis);
     std::printf(
-        " %zu beyond (a slow spell of the host\nlasts seconds: a longer round outlasts it, and "
-        "3 up to 10 s would take the table from 13 minutes to 16).\n%-22s",
+        " %zu beyond.\nA slow spell of the host lasts seconds: a longer round outlasts it "
+        "(3 up to 10 s would take\nthe table from 13 minutes to 16).\n%-22s",
         kRundenLang, "");
     for (const int64_t n : anzahlen_) std::printf(" %6s", AnzahlKurz(n).c_str());
     std::printf("  %s\n", "worst");
