@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the comparison workbench: each sorting core against plain C
-// references built apart from it (clang -O2, gcc -O2 -fno-tree-slp-vectorize)
+// references built apart from it (clang -O2, gcc -O2 -fno-tree-slp-vectorize,
+// both with functions and loops on 64-byte boundaries)
 // on the workbench's own fills, at sizes spaced on a log scale from 1.000 to
 // the largest the window offers each method; Heap- and Quick-Sort also
 // beside std::sort; the placement of a core; the two sorted fills beside
@@ -13,7 +14,8 @@
 // Every figure is thread CPU time: other processes on a shared machine would
 // otherwise land on whichever contestant was running. Contestants run back
 // to back in rounds, taking turns at going first, and a ratio is the median
-// over the rounds. Every run's result is checked before it counts.
+// over the rounds; how many rounds a row gets is settled before they run.
+// Every run's result is checked before it counts.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -160,13 +162,15 @@ using Sortierer = void (*)(uint16_t*, int32_t);
 
 struct Referenz {
   const char* name;
+  const char* flaggen;  // the compiler and its flags, as the build passed them
   Sortierer sortieren[kAnzahlMethoden];
   void (*fuelleZufaellig)(uint16_t*, int32_t, uint64_t);
 };
 
-#define VELMORA_REFERENZ(P)                                                                  \
+#define VELMORA_REFERENZ(P, FLAGGEN)                                                         \
   {                                                                                          \
-#P, {P##_Bubble, P##_Shaker, P##_Auswahl, P##_EinfuegenOhneMarke, P##_EinfuegenMitMarke, \
+#P, FLAGGEN,                                                                             \
+        {P##_Bubble, P##_Shaker, P##_Auswahl, P##_EinfuegenOhneMarke, P##_EinfuegenMitMarke, \
          P##_EinfuegenBinaer, P##_Shell, P##_Heap, P##_Quick },                              \
          P##_FuelleZufaellig                                                                 \
   }
@@ -174,36 +178,67 @@ struct Referenz {
 const std::vector<Referenz>& Referenzen() {
   static const std::vector<Referenz> r = {
 #ifdef VELMORA_REF_CLANG
-      VELMORA_REFERENZ(clang),
+      VELMORA_REFERENZ(clang, VELMORA_REF_CLANG_FLAGGEN),
 #endif
 #ifdef VELMORA_REF_GCC
-      VELMORA_REFERENZ(gcc),
+      VELMORA_REFERENZ(gcc, VELMORA_REF_GCC_FLAGGEN),
 #endif
   };
   return r;
 }
 
-// The fastest reference of each method and fill at the last size measured
-// in full; a size where one run of the core is expected to take a quarter of
-// a second or more (up to half a minute) pairs the core with that one only,
-// for one round, and four more when the target looks missed: so the whole
-// table takes minutes, not an hour.
-std::map<std::pair<int, int>, size_t> gSchnellste;
-// The core's time at the last size of each method and fill, for that
-// expectation: (size, seconds).
-std::map<std::pair<int, int>, std::pair<int32_t, double>> gLetzteZeit;
-constexpr double kLangerLauf = 0.25;  // seconds
+// How many rounds a row gets is fixed before its first round, from the
+// seconds one round (the core and every reference once) is expected to take,
+// and never from what the rounds say: a row that looks missed gets no more
+// rounds than one that looks passed, or the verdict near the target would
+// lean towards passing. Always an odd number: the median is a round.
+// Short rounds run until all of them together take 0.45 s, at least 15 (a
+// slow spell of the shared host lasting a second can cover five of them).
+// The host's slow spells last up to a few seconds, so a round of up to 3 s
+// can still be taken by one and gets company: 5 up to half a second, 3 up to
+// 3 s. A longer round outlasts a spell, which then costs it a fraction
+// instead of the verdict, and gets one: those rows (selection, the direct
+// insertions, Bubble- and Shaker-Sort at their largest sizes, Heap-Sort from
+// 10,000,000) take a minute a round at most and half the table's time even
+// so. Three rounds up to 10 s would take the table from about 13 minutes to 16.
+constexpr double kBudget = 0.45;    // seconds of short rounds a row
+constexpr size_t kRundenKurz = 15;  // at least, for rounds up to kRundeKurz
+constexpr size_t kRundenHoechstens = 1001;
+constexpr double kRundeKurz = 0.1;  // seconds
+struct Rundenband {
+  double bis;  // seconds a round is expected to take, at most
+  size_t runden;
+};
+constexpr Rundenband kLaengere[] = {{0.5, 5}, {3.0, 3}};
+constexpr size_t kRundenLang = 1;  // beyond the last band
+
+size_t RundenFuer(double runde) {
+  if (runde > kRundeKurz) {
+    for (const Rundenband& b : kLaengere) {
+      if (runde <= b.bis) return b.runden;
+    }
+    return kRundenLang;
+  }
+  const double bisBudget = runde > 0 ? kBudget / runde : double(kRundenHoechstens);
+  const size_t r = bisBudget >= double(kRundenHoechstens) ? kRundenHoechstens
+                                                          : static_cast<size_t>(bisBudget) | 1;
+  return std::max(kRundenKurz, r);
+}
+
+// The seconds of one round of each method and fill at its last size:
+// (size, seconds), the median of its rounds.
+std::map<std::pair<int, int>, std::pair<int32_t, double>> gLetzteRunde;
 
 struct KernFall {
   const Verfahren* kern;
   Fuellung fuellung;
 };
 
-// The seconds one run of the core at n is expected to take, from its last
-// size along the method's growth; 0 when nothing is known yet.
+// The seconds one round at n is expected to take, from the last size along
+// the method's growth; 0 when nothing is known yet.
 double Erwartet(const std::pair<int, int>& schluessel, const Verfahren& k, int32_t n) {
-  const auto letzte = gLetzteZeit.find(schluessel);
-  if (letzte == gLetzteZeit.end()) return 0;
+  const auto letzte = gLetzteRunde.find(schluessel);
+  if (letzte == gLetzteRunde.end()) return 0;
   const auto [von, sekunden] = letzte->second;
   return sekunden * Wachstumsverhaeltnis(k.wachstum, von, n);
 }
@@ -220,18 +255,13 @@ void KernGegenReferenz(benchmark::State& state, KernFall fall) {
   // be charged to whichever contestant had that array.
   uint16_t* const feld = wb.Feld.get();
   const auto schluessel = std::make_pair(static_cast<int>(m), static_cast<int>(fall.fuellung));
-  const bool gross = Erwartet(schluessel, *fall.kern, n) >= kLangerLauf;
-
-  std::vector<size_t> welche;  // the references that take part
-  const auto schnellste = gSchnellste.find(schluessel);
-  if (gross && schnellste != gSchnellste.end()) {
-    welche.push_back(schnellste->second);
-  } else {
-    for (size_t r = 0; r < Referenzen().size(); ++r) welche.push_back(r);
-  }
+  // Every row against every reference: which one is faster changes with the
+  // size (Heap-Sort ascending: gcc up to 30,000, clang from 100,000).
+  const size_t anzahlRef = Referenzen().size();
 
   std::vector<double> kern;
-  std::vector<std::vector<double>> referenz(welche.size());
+  std::vector<std::vector<double>> referenz(anzahlRef);
+  std::vector<double> runden;  // seconds of each round, all contestants
   bool falsch = false;
   const auto kernLauf = [&] {
     wb.Anzahl = n;
@@ -245,14 +275,14 @@ void KernGegenReferenz(benchmark::State& state, KernFall fall) {
   const auto refLauf = [&](size_t i) {
     Vorbereiten(feld, eingabe);
     const double start = Sekunden();
-    Referenzen()[welche[i]].sortieren[static_cast<int>(m)](feld, n);
+    Referenzen()[i].sortieren[static_cast<int>(m)](feld, n);
     benchmark::ClobberMemory();
     referenz[i].push_back(Sekunden() - start);
     falsch |= !Richtig(feld, eingabe, marke);
   };
   // One round: every contestant once, the one going first taking turns.
   const auto runde = [&] {
-    const size_t teilnehmer = welche.size() + 1;
+    const size_t teilnehmer = anzahlRef + 1;
     const size_t erster = kern.size() % teilnehmer;
     for (size_t k = 0; k < teilnehmer; ++k) {
       const size_t t = (erster + k) % teilnehmer;
@@ -262,58 +292,38 @@ void KernGegenReferenz(benchmark::State& state, KernFall fall) {
         refLauf(t - 1);
       }
     }
-  };
-  const auto verhaeltnis = [&](size_t& beste) { return GegenDieSchnellste(kern, referenz, beste); };
-  // Rounds until all contestants together have run for 0.45 s, at least
-  // five where a run is short: the same run of the same core varied by up to
-  // a quarter from one run to the next on a quiet machine, and three rounds
-  // let one bad pair decide. A run of microseconds takes hundreds of rounds.
-  // (Until the core alone had run for 0.3 s, the small sizes took half the
-  // table's time.)
-  const auto stapel = [&] {
-    const size_t anfang = kern.size();
-    const size_t mindestens = gross ? 1 : 5;
-    double summe = 0;
-    while (!falsch &&
-           (kern.size() - anfang < mindestens || (summe < 0.45 && kern.size() - anfang < 1000))) {
-      runde();
-      summe += kern.back();
-      for (const auto& r : referenz) summe += r.back();
-    }
+    double summe = kern.back();
+    for (const auto& r : referenz) summe += r.back();
+    runden.push_back(summe);
   };
   for (auto _ : state) {
-    stapel();
+    // At a row's first size nothing is known: its first round tells.
+    double erwartet = Erwartet(schluessel, *fall.kern, n);
+    if (erwartet <= 0) {
+      runde();
+      erwartet = runden.back();
+    }
+    const size_t soll = RundenFuer(erwartet);
+    while (!falsch && kern.size() < soll) runde();
     state.SetIterationTime(Minimum(kern));
-  }
-  size_t beste = 0;
-  double wert = falsch ? 0 : verhaeltnis(beste);
-  if (!falsch && !gross && wert > kZielKern) {
-    // Missed: two more batches, and the median over all rounds decides. A
-    // slow spell of the shared host can cover a whole batch of a small size
-    // (insertion without sentinel, descending 30,000: 1.06 once, 0.88 to
-    // 0.96 in the other runs).
-    stapel();
-    stapel();
-    if (!falsch) wert = verhaeltnis(beste);
-  }
-  if (!falsch && gross && kern.size() < 5 && wert > kZielKern) {
-    // One round said missed: four more, and the median of five decides. On
-    // this shared host the machine slowed for seconds at a time, long
-    // enough to take two of three rounds.
-    while (!falsch && kern.size() < 5) runde();
-    if (!falsch) wert = verhaeltnis(beste);
   }
   if (falsch) {
     state.SkipWithError("a contestant left a wrong result");
     return;
   }
-  if (!gross || welche.size() > 1) gSchnellste[schluessel] = welche[beste];
-  gLetzteZeit[schluessel] = {n, Median(kern)};
-  state.SetLabel(std::string("vs ") + Referenzen()[welche[beste]].name);
+  size_t beste = 0;
+  const double wert = GegenDieSchnellste(kern, referenz, beste);
+  gLetzteRunde[schluessel] = {n, Median(runden)};
+  state.SetLabel(std::string("vs ") + Referenzen()[beste].name);
   state.counters["kern_ms"] = Minimum(kern) * 1e3;
   state.counters["ref_ms"] = Minimum(referenz[beste]) * 1e3;
   state.counters["runden"] = static_cast<double>(kern.size());
+  state.counters["runde_s"] = Median(runden);
   state.counters["verhaeltnis"] = wert;
+  for (size_t i = 0; i < anzahlRef; ++i) {
+    state.counters[std::string("zu_") + Referenzen()[i].name] =
+        MedianVerhaeltnis(kern, referenz[i]);
+  }
 }
 
 // Heap- and Quick-Sort beside std::sort on the same input (reported only).
@@ -593,9 +603,21 @@ class Zusammenfassung : public benchmark::ConsoleReporter {
   // the target is marked with a "!".
   void Tabelle() const {
     std::printf(
-        "\nCore / fastest C reference, thread CPU time, median over the rounds "
-        "(target <= %.2f; ! missed):\n%-22s",
-        kZielKern, "");
+        "\nCore / faster C reference, thread CPU time, median over the rounds "
+        "(target <= %.2f; ! missed).\n",
+        kZielKern);
+    for (const Referenz& r : Referenzen()) std::printf("Reference %s: %s\n", r.name, r.flaggen);
+    std::printf(
+        "Every row against every reference in every round, the median of each over all its "
+        "rounds.\nRounds a row, fixed beforehand from the seconds a round is expected to take, "
+        "never from what the rounds say:\nup to %.1f s a round until they take %.2f s together, "
+        "at least %zu;",
+        kRundeKurz, kBudget, kRundenKurz);
+    for (const Rundenband& b : kLaengere) std::printf(" %zu up to %.1f s;", b.runden, b.bis);
+    std::printf(
+        " %zu beyond.\nA slow spell of the host lasts seconds: a longer round outlasts it "
+        "(3 up to 10 s would take\nthe table from 13 minutes to 16).\n%-22s",
+        kRundenLang, "");
     for (const int64_t n : anzahlen_) std::printf(" %6s", AnzahlKurz(n).c_str());
     std::printf("  %s\n", "worst");
     for (const auto& [zeile, werte] : tabelle_) {

@@ -539,44 +539,62 @@ inline int32_t Entnehmen(T* const f, int32_t& n) {
   return Versickern<T, Z, OhneSprung>(f, 1, n);
 }
 
-// The sift-downs from the root take the branch while the paths of successive
-// ones mostly agree, as on sorted and reversed input, where the predictor
-// learns them; and they go without it where a path leaves the last one's
-// after a few levels, as on random input. The last two of every 32 are
-// compared, and every eight such samples decide for the next 256. A heap of
-// fewer than 1.500 elements keeps the branch throughout: its paths are few
-// enough for the predictor (MESSUNGEN.md).
-template <class T, class Z = OhneZaehlen>
-void HeapSort(T* const f, const int32_t anzahl) {
-  HeapAufbauen<T, Z>(f, anzahl);
-  constexpr int32_t kBlock = 32;
-  constexpr int32_t kProben = 8;
-  constexpr int32_t kNeueStufenOhneSprung = 6;  // per sample, on average
-  constexpr int32_t kKleinerHeap = 1500;
+// Which form the sift-downs from the root take: the branch while the paths
+// of successive ones mostly agree, as on sorted and reversed input, where the
+// predictor learns them; without it where a path leaves the last one's after
+// a few levels, as on random input. The two sift-downs that leave a heap of a
+// multiple of 32 elements are compared, and every eight such samples decide
+// for the next 256. A heap of fewer than 1.500 elements keeps the branch
+// throughout: its paths are few enough for the predictor (MESSUNGEN.md).
+struct HeapWahl {
+  static constexpr int32_t kBlock = 32;  // a power of two
+  static constexpr int32_t kProben = 8;
+  static constexpr int32_t kNeueStufenOhneSprung = 6;  // per sample, on average
+  static constexpr int32_t kKleinerHeap = 1500;
+  bool klein;
   bool ohneSprung = false;
   int32_t neu = 0;
   int32_t proben = 0;
-  int32_t n = anzahl;
-  while (n > 1) {
-    const int32_t bis = std::max<int32_t>(1, n - kBlock);
-    int32_t vorher = 1;
-    int32_t ende = 1;
-    if (ohneSprung) {
-      while (n > bis) {
-        vorher = ende;
-        ende = Entnehmen<T, Z, true>(f, n);
-      }
-    } else {
-      while (n > bis) {
-        vorher = ende;
-        ende = Entnehmen<T, Z, false>(f, n);
-      }
-    }
+
+  // After the sift-down that came to rest at `ende`, the one before at
+  // `vorher`, left a heap of a multiple of kBlock elements.
+  void Probe(const int32_t ende, const int32_t vorher) {
     neu += NeueStufen(static_cast<uint32_t>(ende), static_cast<uint32_t>(vorher));
     if (++proben == kProben) {
-      ohneSprung = anzahl >= kKleinerHeap && neu >= kProben * kNeueStufenOhneSprung;
+      ohneSprung = !klein && neu >= kProben * kNeueStufenOhneSprung;
       neu = 0;
       proben = 0;
+    }
+  }
+};
+
+// Sift-downs of one form from the root until the samples choose the other
+// form or the heap is sorted. One loop with the sample inside it: a loop over
+// blocks of 32 around the sift-downs cost sorted input several per cent
+// against the plain loop, though the choice never left the branch there.
+template <class T, class Z, bool OhneSprung>
+inline void EntnehmenSolange(T* const f, int32_t& n, HeapWahl& wahl, int32_t& ende) {
+  while (n > 1) {
+    const int32_t vorher = ende;
+    ende = Entnehmen<T, Z, OhneSprung>(f, n);
+    if (n % HeapWahl::kBlock == 0) [[unlikely]] {
+      wahl.Probe(ende, vorher);
+      if (wahl.ohneSprung != OhneSprung) return;
+    }
+  }
+}
+
+template <class T, class Z = OhneZaehlen>
+void HeapSort(T* const f, const int32_t anzahl) {
+  HeapAufbauen<T, Z>(f, anzahl);
+  HeapWahl wahl{anzahl < HeapWahl::kKleinerHeap};
+  int32_t n = anzahl;
+  int32_t ende = 1;
+  while (n > 1) {
+    if (wahl.ohneSprung) {
+      EntnehmenSolange<T, Z, true>(f, n, wahl, ende);
+    } else {
+      EntnehmenSolange<T, Z, false>(f, n, wahl, ende);
     }
   }
 }
