@@ -210,7 +210,7 @@ TEST(KommandozeileTest, BadArgumentsGetAGermanMessageAndStatus2) {
       {{"--format", "fr"}, "für --format"},
       {{"--diagramm", "bild.jpg"}, ".png- oder .svg-Datei"},
       {{"--zeitlimit"}, "zeitlimit"},
-      {{"abc"}, "Unerwartete Angabe „abc“"},
+      {{"abc"}, "Mit „abc“ kann velmora-messreihe nichts anfangen"},
   };
   for (const Fall& f : faelle) {
     const Ergebnis e = Aufrufen(f.argumente);
