@@ -215,11 +215,21 @@ struct GehalteneMeldung {
 };
 std::vector<GehalteneMeldung>* gehalteneMeldungen = nullptr;
 
+// The display Qt is told of: X11's option -display, otherwise DISPLAY.
+QString anzeigeName;
+
+QString GenannteAnzeige(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    const QByteArray option(argv[i]);
+    if (option == "-display" || option == "--display") return QString::fromLocal8Bit(argv[i + 1]);
+  }
+  return qEnvironmentVariable("DISPLAY");
+}
+
 // One German sentence for a display Qt cannot reach.
 QString KeineAnzeigeText() {
-  const QString anzeige = qEnvironmentVariable("DISPLAY");
-  const QString welche = anzeige.isEmpty() ? QStringLiteral("DISPLAY ist nicht gesetzt")
-                                           : QStringLiteral("DISPLAY „%1“").arg(anzeige);
+  const QString welche = anzeigeName.isEmpty() ? QStringLiteral("DISPLAY ist nicht gesetzt")
+                                               : QStringLiteral("Anzeige „%1“").arg(anzeigeName);
   return QStringLiteral(
              "velmora: Velmora findet keine grafische Anzeige, auf der es seine Fenster öffnen "
              "kann (%1); ohne Anzeige misst velmora-messreihe auf der Kommandozeile.\n")
@@ -244,6 +254,7 @@ void AnzeigeWache(QtMsgType art, const QMessageLogContext& kontext, const QStrin
 std::unique_ptr<VelmoraAnwendung> AnwendungAufDerAnzeige(int& argc, char** argv) {
   std::vector<GehalteneMeldung> meldungen;
   gehalteneMeldungen = &meldungen;
+  anzeigeName = GenannteAnzeige(argc, argv);
   const QtMessageHandler vorher = qInstallMessageHandler(AnzeigeWache);
   auto anwendung = std::make_unique<VelmoraAnwendung>(argc, argv);
   qInstallMessageHandler(vorher);

@@ -324,8 +324,9 @@ TEST(ProgrammaufrufTest, WithoutADisplayOneGermanSentenceAndItsStatus) {
   // A display number no server here uses.
   const Fall kFaelle[] = {
       {nullptr, "xcb", {}, "(DISPLAY ist nicht gesetzt)"},
-      {":4711", "xcb", {}, "(DISPLAY „:4711“)"},
-      {":4711", nullptr, {}, "(DISPLAY „:4711“)"},
+      {":4711", "xcb", {}, "(Anzeige „:4711“)"},
+      {":4711", nullptr, {}, "(Anzeige „:4711“)"},
+      {":4711", "xcb", {"-display", ":4712"}, "(Anzeige „:4712“)"},
       {nullptr, nullptr, {"-platform", "xcb"}, "(DISPLAY ist nicht gesetzt)"},
       {nullptr, "offscreen", {"-platform", "xcb", "--zoom", "1,5"}, "(DISPLAY ist nicht gesetzt)"},
   };
