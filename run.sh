@@ -5,10 +5,12 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/deps.sh
-velmora_deps "${VELMORA_BUILD_PKGS[@]}"
+# One look for everything: a user without root gets one list to install, not two in turn.
+pakete=("${VELMORA_BUILD_PKGS[@]}")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  velmora_deps "${VELMORA_RUN_PKGS[@]}"
+  pakete+=("${VELMORA_RUN_PKGS[@]}")
 fi
+velmora_deps "${pakete[@]}"
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build --target velmora -j "$(velmora_jobs)"

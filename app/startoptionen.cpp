@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "demo/fenster/programmtafel.h"
 #include "messreihe/fenster/messreihefenster.h"
 #include "oberflaeche/anwendung.h"
+#include "oberflaeche/befehlszeile.h"
 #include "oberflaeche/insbild.h"
 #include "oberflaeche/meldung.h"
 #include "oberflaeche/schrift.h"
@@ -61,18 +63,6 @@ const char* const kQtOptionenMitWert[] = {"platform",
 const char* const kQtSchalter[] = {"reverse",     "nograb", "dograb", "widgetcount",
                                    "testability", "cmap",   "sync"};
 
-// The option as the user wrote it ("-geometri", "--farbe"), not as the
-// parser names it; its value after "=" is left out.
-QString WieGeschrieben(const QStringList& argumente, const QString& name) {
-  for (qsizetype i = 1; i < argumente.size(); ++i) {
-    const QString& argument = argumente[i];
-    if (argument == QLatin1String("--")) break;
-    const QString option = argument.section(QLatin1Char('='), 0, 0);
-    if (option == QLatin1Char('-') + name || option == QLatin1String("--") + name) return option;
-  }
-  return (name.size() > 1 ? QStringLiteral("--") : QStringLiteral("-")) + name;
-}
-
 }  // namespace
 
 void ProgrammversionSetzen() {
@@ -112,30 +102,17 @@ Befehl BefehlszeileLesen(const QStringList& argumente) {
   }
 
   Befehl befehl;
-  const auto fehler = [&befehl](const QString& text) {
+  const QString programm = QStringLiteral("velmora");
+  const auto fehler = [&befehl, &programm](const QString& text) {
     befehl.art = Befehl::Art::Fehler;
     befehl.status = 2;
-    befehl.text =
-        QStringLiteral("velmora: %1\n„velmora --help“ zeigt, was velmora versteht.\n").arg(text);
+    befehl.text = BefehlszeilenFehler(programm, text);
     return befehl;
   };
-  if (!parser.parse(argumente)) {
-    const QStringList unbekannt = parser.unknownOptionNames();
-    if (!unbekannt.isEmpty()) {
-      return fehler(QStringLiteral("Die Option „%1“ gibt es nicht.")
-                        .arg(WieGeschrieben(argumente, unbekannt.first())));
-    }
-    return fehler(parser.errorText());
-  }
+  if (!parser.parse(argumente)) return fehler(ParserFehler(parser, argumente));
   if (parser.isSet(hilfe)) {
     befehl.art = Befehl::Art::Hilfe;
-    befehl.text = parser.helpText();
-    // "Aufruf: velmora [Optionen]", not the path the program was started by.
-    const QString aufgerufen = argumente.value(0);
-    const qsizetype stelle = befehl.text.indexOf(aufgerufen);
-    if (!aufgerufen.isEmpty() && stelle >= 0 && stelle < befehl.text.indexOf(QLatin1Char('\n'))) {
-      befehl.text.replace(stelle, aufgerufen.size(), QStringLiteral("velmora"));
-    }
+    befehl.text = HilfeText(parser, argumente, programm);
     return befehl;
   }
   if (parser.isSet(version)) {
@@ -144,9 +121,7 @@ Befehl BefehlszeileLesen(const QStringList& argumente) {
     return befehl;
   }
   if (!parser.positionalArguments().isEmpty()) {
-    return fehler(QStringLiteral("Mit „%1“ kann velmora nichts anfangen: es erwartet keine "
-                                 "Dateien oder Wörter, nur Optionen.")
-                      .arg(parser.positionalArguments().first()));
+    return fehler(UnerwartetesArgument(programm, parser.positionalArguments().first()));
   }
   if (parser.isSet(zoom)) {
     const QString text = parser.value(zoom).trimmed();
@@ -184,6 +159,24 @@ double PassenderZoom(double gewuenscht, QSizeF groesse, QSizeF frei, double plat
   return std::max(passt, kZoomKleinster);
 }
 
+std::optional<double> UmgebungsfaktorLesen(const QByteArray& wert, QString& warnung) {
+  warnung.clear();
+  const QByteArray text = wert.trimmed();
+  if (text.isEmpty()) return std::nullopt;
+  bool gelesen = false;
+  const double faktor = text.toDouble(&gelesen);
+  // Qt would draw a style's frames at a scale of nan or 0,001 and crash, and
+  // at 10 no window fits any screen, however far the zoom goes down.
+  if (gelesen && std::isfinite(faktor) && faktor >= kZoomKleinster && faktor <= kZoomGroesster) {
+    return faktor;
+  }
+  warnung = QStringLiteral(
+                "velmora: QT_SCALE_FACTOR=„%1“ ist kein Maßstab, mit dem sich zeichnen lässt "
+                "(er muss von 0,5 bis 4 reichen); Velmora lässt ihn weg.\n")
+                .arg(QString::fromLocal8Bit(text));
+  return std::nullopt;
+}
+
 QString ZoomText(double zoom) {
   return QLocale(QLocale::German).toString(zoom, 'g', 4);
 }
@@ -214,6 +207,79 @@ QSizeF FensterBedarf() {
   return QSizeF(bedarf);
 }
 
+// Qt's notes while it makes the application object, held back until it is made.
+struct GehalteneMeldung {
+  QtMsgType art;
+  const char* kategorie;  // a logging category's name lives as long as the program
+  QString text;
+};
+std::vector<GehalteneMeldung>* gehalteneMeldungen = nullptr;
+
+// The display Qt is told of: X11's option -display, otherwise DISPLAY.
+QString anzeigeName;
+
+QString GenannteAnzeige(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    const QByteArray option(argv[i]);
+    if (option == "-display" || option == "--display") return QString::fromLocal8Bit(argv[i + 1]);
+  }
+  return qEnvironmentVariable("DISPLAY");
+}
+
+// One German sentence for a display Qt cannot reach.
+QString KeineAnzeigeText() {
+  const QString welche = anzeigeName.isEmpty() ? QStringLiteral("DISPLAY ist nicht gesetzt")
+                                               : QStringLiteral("Anzeige „%1“").arg(anzeigeName);
+  return QStringLiteral(
+             "velmora: Velmora findet keine grafische Anzeige, auf der es seine Fenster öffnen "
+             "kann (%1); ohne Anzeige misst velmora-messreihe auf der Kommandozeile.\n")
+      .arg(welche);
+}
+
+// Where Qt cannot start its window system (no display, one that is gone), it
+// says so in English and aborts from inside the application object's
+// constructor; the only place to step in is its fatal note. Its other notes
+// (the failed connection) would only repeat the German sentence.
+void AnzeigeWache(QtMsgType art, const QMessageLogContext& kontext, const QString& text) {
+  if (art == QtFatalMsg) {
+    std::fputs(KeineAnzeigeText().toLocal8Bit().constData(), stderr);
+    std::fflush(nullptr);
+    std::_Exit(kKeineAnzeige);
+  }
+  gehalteneMeldungen->push_back({art, kontext.category, text});
+}
+
+// The application object, or the program ends with kKeineAnzeige. Qt's notes
+// while it is made are said afterwards, as Qt would have said them.
+std::unique_ptr<VelmoraAnwendung> AnwendungAufDerAnzeige(int& argc, char** argv) {
+  std::vector<GehalteneMeldung> meldungen;
+  gehalteneMeldungen = &meldungen;
+  anzeigeName = GenannteAnzeige(argc, argv);
+  const QtMessageHandler vorher = qInstallMessageHandler(AnzeigeWache);
+  auto anwendung = std::make_unique<VelmoraAnwendung>(argc, argv);
+  qInstallMessageHandler(vorher);
+  gehalteneMeldungen = nullptr;
+  for (const GehalteneMeldung& m : meldungen) {
+    const QMessageLogger melder(nullptr, 0, nullptr, m.kategorie);
+    const QByteArray text = m.text.toUtf8();
+    switch (m.art) {
+      case QtDebugMsg:
+        melder.debug("%s", text.constData());
+        break;
+      case QtInfoMsg:
+        melder.info("%s", text.constData());
+        break;
+      case QtWarningMsg:
+        melder.warning("%s", text.constData());
+        break;
+      default:
+        melder.critical("%s", text.constData());
+        break;
+    }
+  }
+  return anwendung;
+}
+
 // The application object takes Qt's own options out of the arguments: each
 // new one must see them all again.
 class Aufruf {
@@ -222,7 +288,7 @@ class Aufruf {
   std::unique_ptr<VelmoraAnwendung> Anwendung() {
     argc_ = static_cast<int>(original_.size()) - 1;
     std::copy(original_.begin(), original_.end(), argv_);
-    return std::make_unique<VelmoraAnwendung>(argc_, argv_);
+    return AnwendungAufDerAnzeige(argc_, argv_);
   }
 
  private:
@@ -262,16 +328,15 @@ class OhneSkalierung {
 // Creates the application object at the zoom that lets every window fit the
 // screen with the desktop's own scale (Xft.dpi, QT_SCALE_FACTOR, a high-
 // density screen), whichever set it.
-void ZoomEinpassen(Programmstart& start, double zoom, int& argc, char** argv) {
+void ZoomEinpassen(Programmstart& start, double zoom, std::optional<double> faktor, int& argc,
+                   char** argv) {
   Aufruf aufruf(argc, argv);
   // Qt reads its scale factor once, when the application object is made; a
   // factor the user set for all Qt programs is kept and multiplied.
-  bool umgebungGelesen = false;
-  double umgebung = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&umgebungGelesen);
-  if (!umgebungGelesen || umgebung <= 0) umgebung = 1.0;
+  const double umgebung = faktor.value_or(1.0);
   const auto erzeugen = [&](double z) {
     start.anwendung.reset();
-    if (z != 1.0 || umgebungGelesen) {
+    if (z != 1.0 || faktor) {
       qputenv("QT_SCALE_FACTOR", QByteArray::number(umgebung * z, 'g', 6));
     } else {
       qunsetenv("QT_SCALE_FACTOR");
@@ -342,7 +407,10 @@ Programmstart AnwendungStarten(int& argc, char** argv) {
     zoom = ZoomBestimmen(befehl, einstellungen);
   }
 
-  ZoomEinpassen(start, zoom, argc, argv);
+  QString warnung;
+  const std::optional<double> faktor = UmgebungsfaktorLesen(qgetenv("QT_SCALE_FACTOR"), warnung);
+  std::fputs(warnung.toLocal8Bit().constData(), stderr);
+  ZoomEinpassen(start, zoom, faktor, argc, argv);
   return start;
 }
 

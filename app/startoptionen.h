@@ -17,6 +17,10 @@ class QWidget;
 inline constexpr double kZoomKleinster = 0.5;
 inline constexpr double kZoomGroesster = 4.0;
 
+// The program's status when no window can be opened: no display, one that is
+// gone, a window system Qt cannot start.
+inline constexpr int kKeineAnzeige = 1;
+
 struct Befehl {
   enum class Art { Starten, Hilfe, Version, Fehler };
   Art art = Art::Starten;
@@ -43,6 +47,12 @@ double ZoomBestimmen(const Befehl& befehl, QSettings& einstellungen);
 // never below the smallest zoom.
 double PassenderZoom(double gewuenscht, QSizeF groesse, QSizeF frei, double plattform);
 
+// The factor the user set for all Qt programs (QT_SCALE_FACTOR, as Qt reads
+// it), or none where it is unset or empty, or one Qt cannot draw with (not a
+// number, infinite, outside 0,5 to 4), of which warnung then says in one
+// German line, ending in a newline, that it is left out.
+std::optional<double> UmgebungsfaktorLesen(const QByteArray& wert, QString& warnung);
+
 // A zoom in German writing: 1,5 and 2, not 1.5 and 2.0.
 QString ZoomText(double zoom);
 
@@ -57,7 +67,9 @@ struct Programmstart {
 
 // Reads the command line and the remembered zoom, and creates the application
 // object at the zoom that fits the screen (Qt's scale factor must be set
-// before the application object exists).
+// before the application object exists). Where no window can be opened, one
+// German sentence says so and the program ends with kKeineAnzeige instead of
+// Qt's abort.
 Programmstart AnwendungStarten(int& argc, char** argv);
 
 // The window's place (scaled with the zoom) may push it past the screen's

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "oberflaeche/meldung.h"
+#include "oberflaeche/schrift.h"
 #include "oberflaeche/uebersetzung.h"
 
 DeutscheSprache::DeutscheSprache() {
@@ -14,6 +15,7 @@ DeutscheSprache::DeutscheSprache() {
 
 VelmoraAnwendung::VelmoraAnwendung(int& argc, char** argv) : QApplication(argc, argv) {
   QtUebersetzungLaden(*this);
+  AnwendungsschriftPruefen();
 }
 
 bool VelmoraAnwendung::notify(QObject* empfaenger, QEvent* ereignis) {

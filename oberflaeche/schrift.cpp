@@ -1,16 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "oberflaeche/schrift.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStringList>
 
-QFont Programmschrift(int pixel, bool fett) {
-  QFont schrift;
+namespace {
+
+void SerifenlosSetzen(QFont& schrift) {
   schrift.setFamilies(QStringList()
                       << QStringLiteral("Liberation Sans") << QStringLiteral("Arial")
                       << QStringLiteral("Nimbus Sans") << QStringLiteral("Helvetica"));
   schrift.setStyleHint(QFont::SansSerif);
+}
+
+}  // namespace
+
+void AnwendungsschriftPruefen() {
+  QFont schrift = QApplication::font();
+  if (!QFontInfo(schrift).fixedPitch()) return;
+  SerifenlosSetzen(schrift);
+  // Without a class name this also replaces the desktop's fonts for menus and message boxes.
+  QApplication::setFont(schrift);
+}
+
+QFont Programmschrift(int pixel, bool fett) {
+  QFont schrift;
+  SerifenlosSetzen(schrift);
   schrift.setPixelSize(pixel);
   schrift.setBold(fett);
   return schrift;
@@ -18,10 +36,9 @@ QFont Programmschrift(int pixel, bool fett) {
 
 QFont Festbreitenschrift(int pixel) {
   QFont schrift;
-  schrift.setFamilies(QStringList() << QStringLiteral("Liberation Mono")
-                                    << QStringLiteral("Cousine")
-                                    << QStringLiteral("Courier New")
-                                    << QStringLiteral("DejaVu Sans Mono"));
+  schrift.setFamilies(QStringList()
+                      << QStringLiteral("Liberation Mono") << QStringLiteral("Cousine")
+                      << QStringLiteral("Courier New") << QStringLiteral("DejaVu Sans Mono"));
   schrift.setStyleHint(QFont::TypeWriter);
   schrift.setFixedPitch(true);
   schrift.setPixelSize(pixel);

@@ -11,6 +11,14 @@ class QWidget;
 // Arial's metrics (or a metric twin) keep every text inside its place.
 QFont Programmschrift(int pixel = 11, bool fett = false);
 
+// The font of everything the windows do not set themselves (menus, message
+// boxes, file dialogs, the series window, the chart) stays the desktop's,
+// unless that is a fixed-width one: with only the fonts the package depends
+// on, fontconfig answers "sans-serif" with Liberation Mono. Then the program
+// takes Liberation Sans (or a metric twin) at the desktop's size. Needs the
+// application object.
+void AnwendungsschriftPruefen();
+
 // The fixed-width font of program texts: Liberation Mono (or a metric twin of
 // Courier New), so that indentation lines up.
 QFont Festbreitenschrift(int pixel);

@@ -1,10 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by run.sh, test.sh and bench.sh: installs the Debian packages that are missing.
-# Usage: velmora_deps PACKAGE...
+# Usage: velmora_deps PACKAGE... (all at once, so that one message names all
+# that are missing; a package named twice is named once)
 velmora_deps() {
   local fehlend=()
   local p
-  for p in "$@"; do
+  for p in $(printf '%s\n' "$@" | awk '!gesehen[$0]++'); do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
   done
   [ ${#fehlend[@]} -eq 0 ] && return 0

@@ -16,6 +16,8 @@
 #include "messreihe/modell/auftrag.h"
 #include "messreihe/modell/csv.h"
 #include "messreihe/modell/messreihe.h"
+#include "oberflaeche/befehlszeile.h"
+#include "oberflaeche/schrift.h"
 #include "oberflaeche/uebersetzung.h"
 
 #ifndef VELMORA_VERSION
@@ -32,6 +34,13 @@ std::atomic<Messreihe*> laufendeReihe{nullptr};
 
 void LaufendeAbbrechen() {
   if (Messreihe* reihe = laufendeReihe.load()) reihe->Abbrechen();
+}
+
+const QString kProgramm = QStringLiteral("velmora-messreihe");
+
+// What cannot be done with these options: said as velmora says it, with where help is found.
+void AngabenFehler(const QString& text) {
+  std::fputs(BefehlszeilenFehler(kProgramm, text).toLocal8Bit().constData(), stderr);
 }
 
 void Fehler(const std::string& text) {
@@ -104,6 +113,7 @@ int MessreiheKommando(int argc, char** argv) {
   QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
   // The parser's own texts ("Aufruf:", its error messages) in German.
   QtUebersetzungLaden(anwendung);
+  AnwendungsschriftPruefen();  // the chart's texts
 
   QCommandLineParser parser;
   using V = MessreiheVorgabe;
@@ -115,7 +125,7 @@ int MessreiheKommando(int argc, char** argv) {
       ZahlMitPunkten(V::kVon) + " bis " + ZahlMitPunkten(V::kBis) +
       " Elemente (verdoppelt), zufällig gefüllt, " + std::to_string(V::kWiederholungen) +
       " Wiederholungen, Zeitlimit " + std::to_string(V::kZeitlimit) + " s je Punkt."));
-  const QCommandLineOption hilfe({QStringLiteral("h"), QStringLiteral("help")},
+  const QCommandLineOption hilfe({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
                                  QStringLiteral("Zeigt diese Hilfe."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                    QStringLiteral("Zeigt die Versionsnummer."));
@@ -167,19 +177,13 @@ int MessreiheKommando(int argc, char** argv) {
   parser.addOptions({hilfe, version, verfahren, anzahl, von, bis, faktor, schritt, fuellung,
                      wiederholungen, saat, zeitlimit, csv, diagramm, darstellung, format});
 
-  if (!parser.parse(QCoreApplication::arguments())) {
-    Fehler(parser.errorText().toStdString() + "\nHilfe: velmora-messreihe --help");
+  const QStringList argumente = QCoreApplication::arguments();
+  if (!parser.parse(argumente)) {
+    AngabenFehler(ParserFehler(parser, argumente));
     return kFalscheAngaben;
   }
   if (parser.isSet(hilfe)) {
-    // The program's name, not the path it was started by.
-    QString text = parser.helpText();
-    const QString aufgerufen = QCoreApplication::arguments().value(0);
-    const qsizetype stelle = text.indexOf(aufgerufen);
-    if (!aufgerufen.isEmpty() && stelle >= 0 && stelle < text.indexOf(QLatin1Char('\n'))) {
-      text.replace(stelle, aufgerufen.size(), QStringLiteral("velmora-messreihe"));
-    }
-    std::fputs(text.toStdString().c_str(), stdout);
+    std::fputs(HilfeText(parser, argumente, kProgramm).toStdString().c_str(), stdout);
     return kFertig;
   }
   if (parser.isSet(version)) {
@@ -187,8 +191,7 @@ int MessreiheKommando(int argc, char** argv) {
     return kFertig;
   }
   if (!parser.positionalArguments().isEmpty()) {
-    Fehler("Unerwartete Angabe „" + parser.positionalArguments().first().toStdString() +
-           "“.\nHilfe: velmora-messreihe --help");
+    AngabenFehler(UnerwartetesArgument(kProgramm, parser.positionalArguments().first()));
     return kFalscheAngaben;
   }
 
@@ -213,7 +216,7 @@ int MessreiheKommando(int argc, char** argv) {
       static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
   MessreiheBefehl befehl = AngabenAuswerten(angaben, uhr, fehler);
   if (!fehler.empty()) {
-    Fehler(fehler + "\nHilfe: velmora-messreihe --help");
+    AngabenFehler(QString::fromStdString(fehler));
     return kFalscheAngaben;
   }
 
@@ -223,8 +226,9 @@ int MessreiheKommando(int argc, char** argv) {
   if (parser.isSet(diagramm)) {
     const QString endung = QFileInfo(bildDatei).suffix().toLower();
     if (endung != QLatin1String("png") && endung != QLatin1String("svg")) {
-      Fehler("Das Diagramm wird als .png- oder .svg-Datei gespeichert, nicht als „" +
-             bildDatei.toStdString() + "“.\nHilfe: velmora-messreihe --help");
+      AngabenFehler(
+          QStringLiteral("Das Diagramm wird als .png- oder .svg-Datei gespeichert, nicht als „%1“.")
+              .arg(bildDatei));
       return kFalscheAngaben;
     }
   }

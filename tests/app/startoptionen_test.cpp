@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
@@ -274,5 +275,140 @@ TEST(ProgrammaufrufTest, HelpVersionAndBadOptionsAnswerInGermanWithTheirExitStat
   // A refused zoom is not remembered either.
   EXPECT_FALSE(QFileInfo::exists(heim.filePath("Velmora/Velmora.conf")));
 }
+
+// A factor for all Qt programs that Qt cannot draw with is left out, with one
+// German line; the others are kept as Qt reads them.
+TEST(UmgebungsfaktorTest, KeepsWhatQtCanDrawWithAndLeavesOutTheRest) {
+  struct Fall {
+    const char* wert;
+    double faktor;  // 0: left out
+    bool warnung;
+  };
+  const Fall kFaelle[] = {
+      {"", 0, false},      {"  ", 0, false},   {"1.5", 1.5, false}, {"2", 2, false},
+      {"0.5", 0.5, false}, {"4", 4, false},    {"nan", 0, true},    {"inf", 0, true},
+      {"-inf", 0, true},   {"0.001", 0, true}, {"0", 0, true},      {"-1", 0, true},
+      {"10", 0, true},     {"1,5", 0, true},   {"gross", 0, true},
+  };
+  for (const Fall& f : kFaelle) {
+    SCOPED_TRACE(f.wert);
+    QString warnung = QStringLiteral("alt");
+    const std::optional<double> faktor = UmgebungsfaktorLesen(QByteArray(f.wert), warnung);
+    if (f.faktor > 0) {
+      ASSERT_TRUE(faktor.has_value());
+      EXPECT_DOUBLE_EQ(*faktor, f.faktor);
+    } else {
+      EXPECT_FALSE(faktor.has_value()) << *faktor;
+    }
+    if (f.warnung) {
+      EXPECT_TRUE(warnung.startsWith(QStringLiteral("velmora: QT_SCALE_FACTOR=„%1“ ")
+                                         .arg(QString::fromLatin1(f.wert).trimmed())))
+          << warnung.toStdString();
+      EXPECT_TRUE(warnung.endsWith(QLatin1Char('\n')));
+      EXPECT_EQ(warnung.count(QLatin1Char('\n')), 1) << warnung.toStdString();
+    } else {
+      EXPECT_TRUE(warnung.isEmpty()) << warnung.toStdString();
+    }
+  }
+}
+
+// Without a display it can reach, velmora says so in one German sentence and
+// ends with its status, instead of Qt's English text and an abort.
+TEST(ProgrammaufrufTest, WithoutADisplayOneGermanSentenceAndItsStatus) {
+  struct Fall {
+    const char* display;    // nullptr: unset
+    const char* plattform;  // nullptr: Qt's default
+    QStringList argumente;
+    const char* imText;
+  };
+  // A display number no server here uses.
+  const Fall kFaelle[] = {
+      {nullptr, "xcb", {}, "(DISPLAY ist nicht gesetzt)"},
+      {":4711", "xcb", {}, "(Anzeige „:4711“)"},
+      {":4711", nullptr, {}, "(Anzeige „:4711“)"},
+      {":4711", "xcb", {"-display", ":4712"}, "(Anzeige „:4712“)"},
+      {nullptr, nullptr, {"-platform", "xcb"}, "(DISPLAY ist nicht gesetzt)"},
+      {nullptr, "offscreen", {"-platform", "xcb", "--zoom", "1,5"}, "(DISPLAY ist nicht gesetzt)"},
+  };
+  QTemporaryDir heim;
+  for (const Fall& f : kFaelle) {
+    SCOPED_TRACE(
+        (QString::fromUtf8(f.imText) + QLatin1Char(' ') + f.argumente.join(' ')).toStdString());
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert("XDG_CONFIG_HOME", heim.path());
+    umgebung.remove("WAYLAND_DISPLAY");
+    umgebung.remove("DISPLAY");
+    umgebung.remove("QT_QPA_PLATFORM");
+    if (f.display) umgebung.insert("DISPLAY", f.display);
+    if (f.plattform) umgebung.insert("QT_QPA_PLATFORM", f.plattform);
+    QProcess programm;
+    programm.setProcessEnvironment(umgebung);
+    programm.start(QStringLiteral(VELMORA_PROGRAMM), f.argumente);
+    ASSERT_TRUE(programm.waitForFinished(20000));
+    EXPECT_EQ(programm.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(programm.exitCode(), kKeineAnzeige);
+    const QString fehl = QString::fromUtf8(programm.readAllStandardError());
+    EXPECT_TRUE(fehl.startsWith("velmora: Velmora findet keine grafische Anzeige"))
+        << fehl.toStdString();
+    EXPECT_TRUE(fehl.contains(QString::fromUtf8(f.imText))) << fehl.toStdString();
+    EXPECT_EQ(fehl.count(QLatin1Char('\n')), 1) << fehl.toStdString();
+    EXPECT_TRUE(programm.readAllStandardOutput().isEmpty());
+  }
+}
+
+#ifdef VELMORA_MESSREIHE
+// Both programs answer a command line in the same words.
+TEST(ProgrammaufrufTest, BothProgramsWordTheirCommandLineAlike) {
+  struct Fall {
+    QStringList argumente;
+    int status;
+    const char* ausgabe;  // standard output begins so; %1 is the program
+    const char* fehler;   // standard error, whole
+  };
+  const Fall kFaelle[] = {
+      {{"-?"}, 0, "Aufruf: %1 [Optionen]\n", ""},
+      {{"-h"}, 0, "Aufruf: %1 [Optionen]\n", ""},
+      {{"--gibtsnicht"},
+       2,
+       "",
+       "%1: Die Option „--gibtsnicht“ gibt es nicht.\n„%1 --help“ zeigt, was %1 versteht.\n"},
+      {{"--farbe=rot"},
+       2,
+       "",
+       "%1: Die Option „--farbe“ gibt es nicht.\n„%1 --help“ zeigt, was %1 versteht.\n"},
+      {{"datei.txt"},
+       2,
+       "",
+       "%1: Mit „datei.txt“ kann %1 nichts anfangen: es erwartet keine Dateien oder Wörter, nur "
+       "Optionen.\n„%1 --help“ zeigt, was %1 versteht.\n"},
+  };
+  QTemporaryDir heim;
+  for (const char* pfad : {VELMORA_PROGRAMM, VELMORA_MESSREIHE}) {
+    const QString name = QFileInfo(QString::fromLocal8Bit(pfad)).fileName();
+    for (const Fall& f : kFaelle) {
+      SCOPED_TRACE(name.toStdString() + " " + f.argumente.join(' ').toStdString());
+      QProcess programm;
+      QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+      umgebung.insert("XDG_CONFIG_HOME", heim.path());
+      programm.setProcessEnvironment(umgebung);
+      programm.start(QString::fromLocal8Bit(pfad), f.argumente);
+      ASSERT_TRUE(programm.waitForFinished(20000));
+      EXPECT_EQ(programm.exitStatus(), QProcess::NormalExit);
+      EXPECT_EQ(programm.exitCode(), f.status);
+      const QString aus = QString::fromUtf8(programm.readAllStandardOutput());
+      const QString fehl = QString::fromUtf8(programm.readAllStandardError());
+      const auto mitName = [&name](const char* text) {
+        return QString::fromUtf8(text).replace(QLatin1String("%1"), name);
+      };
+      if (*f.ausgabe) {
+        EXPECT_TRUE(aus.startsWith(mitName(f.ausgabe))) << aus.toStdString();
+      } else {
+        EXPECT_TRUE(aus.isEmpty()) << aus.toStdString();
+      }
+      EXPECT_EQ(fehl.toStdString(), mitName(f.fehler).toStdString());
+    }
+  }
+}
+#endif
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -16,6 +17,7 @@
 #include <tuple>
 
 #include <grp.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -36,11 +38,12 @@ QProcessEnvironment OhneAnzeige() {
 }
 
 Ergebnis Aufrufen(const QStringList& argumente, const QProcessEnvironment& umgebung = OhneAnzeige(),
-                  const std::function<void()>& imKind = {}) {
+                  const std::function<void()>& imKind = {},
+                  const QString& programm = QStringLiteral(VELMORA_MESSREIHE)) {
   QProcess prozess;
   prozess.setProcessEnvironment(umgebung);
   if (imKind) prozess.setChildProcessModifier(imKind);
-  prozess.start(QStringLiteral(VELMORA_MESSREIHE), argumente);
+  prozess.start(programm, argumente);
   Ergebnis e;
   if (!prozess.waitForFinished(120000)) {
     prozess.kill();
@@ -65,6 +68,18 @@ std::vector<QStringList> CsvLesen(QByteArray text, char trenner, bool mitMarke) 
     zeilen.push_back(QString::fromUtf8(z.chopped(1)).split(QLatin1Char(trenner)));
   }
   return zeilen;
+}
+
+// Whether every folder on the way to pfad lets others pass (user nobody, say).
+bool FuerAlleErreichbar(const QString& pfad) {
+  for (QDir ordner(pfad);; ordner.cdUp()) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(ordner.absolutePath()).constData(), &info) != 0 ||
+        (info.st_mode & S_IXOTH) == 0) {
+      return false;
+    }
+    if (ordner.isRoot()) return true;
+  }
 }
 
 double Sekunden(QString text) {
@@ -195,7 +210,7 @@ TEST(KommandozeileTest, BadArgumentsGetAGermanMessageAndStatus2) {
       {{"--format", "fr"}, "für --format"},
       {{"--diagramm", "bild.jpg"}, ".png- oder .svg-Datei"},
       {{"--zeitlimit"}, "zeitlimit"},
-      {{"abc"}, "Unerwartete Angabe „abc“"},
+      {{"abc"}, "Mit „abc“ kann velmora-messreihe nichts anfangen"},
   };
   for (const Fall& f : faelle) {
     const Ergebnis e = Aufrufen(f.argumente);
@@ -252,6 +267,20 @@ TEST(KommandozeileTest, AnExistingFileInAFolderThatCannotBeWrittenIsSavedInPlace
   }
   const bool root = ::geteuid() == 0;
   // Root may write anywhere; the program then runs as nobody, who owns the files.
+  // Nobody cannot enter a checkout under /root (mode 0700): a copy of the
+  // program in the temporary folder is what nobody runs. The program needs
+  // nothing beside it but the system's libraries.
+  QString programm = QStringLiteral(VELMORA_MESSREIHE);
+  if (root) {
+    // The folder itself is opened to others below.
+    const QString oben = QFileInfo(ordner.path()).absolutePath();
+    if (!FuerAlleErreichbar(oben)) {
+      GTEST_SKIP() << "user nobody cannot reach the temporary folder " << oben.toStdString()
+                   << " (TMPDIR) to run the program from";
+    }
+    programm = ordner.filePath(QStringLiteral("velmora-messreihe"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELMORA_MESSREIHE), programm));
+  }
   for (const QString& pfad : {csv, png}) {
     QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
                                     QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup);
@@ -260,14 +289,16 @@ TEST(KommandozeileTest, AnExistingFileInAFolderThatCannotBeWrittenIsSavedInPlace
                                            QFile::ReadOther | QFile::ExeOther);
   QFile::setPermissions(fest,
                         QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
-  const Ergebnis e =
-      Aufrufen({"--verfahren", "quick", "--anzahl", "100,200", "--csv", csv, "--diagramm", png},
-               OhneAnzeige(), [root] {
-                 if (root && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 ||
-                              ::setuid(65534) != 0)) {
-                   ::_exit(99);
-                 }
-               });
+  const Ergebnis e = Aufrufen(
+      {"--verfahren", "quick", "--anzahl", "100,200", "--csv", csv, "--diagramm", png},
+      OhneAnzeige(),
+      [root] {
+        if (root &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+          ::_exit(99);
+        }
+      },
+      programm);
   QFile::setPermissions(fest, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   ASSERT_NE(e.status, 99) << "cannot become nobody";
   ASSERT_EQ(e.status, 0) << e.fehler.toStdString();
