@@ -74,14 +74,16 @@ Ueben::Ueben(tsortdemo& demo) : demo_(demo) {}
 
 void Ueben::ModusSetzen(UebenModus modus) {
   modus_ = modus;
-  ersteWahl_.reset();
-  rueckmeldung_.clear();
   Neubeginn();
 }
 
-// A new start keeps a bar picked and the last refusal or hint: only the
-// switch of mode forgets them.
+void Ueben::Vergessen() {
+  ersteWahl_.reset();
+  rueckmeldung_.clear();
+}
+
 void Ueben::Neubeginn() {
+  Vergessen();
   pressen_.clear();
   fehlversuche_ = 0;
   tipps_ = 0;
@@ -96,6 +98,7 @@ void Ueben::Begonnen() {
 
 void Ueben::Beendet() {
   aktiv_ = false;
+  Vergessen();
   pressen_.clear();
   frage_ = {};
 }
@@ -226,12 +229,33 @@ void Ueben::Weiter() {
     return;
   }
   if (!WeiterErlaubt()) return;
+  Vergessen();
   Druecken(++gruppen_, 0, 0, false);
   Abschliessen();
   FrageStellen();
 }
 
+bool Ueben::WeiterVerweigern() {
+  if (WeiterErlaubt()) return false;
+  switch (modus_) {
+    case UebenModus::Aus:
+      return false;
+    case UebenModus::Vorhersagen:
+      rueckmeldung_ =
+          "Erst antworten: " + FrageText() +
+          (frage_.art == UebenFrage::Art::Ergebnis ? " J oder N wählt die Antwort."
+                                                   : " Zwei Balken oder ihre Ziffern wählen sie.");
+      break;
+    case UebenModus::SelbstSortieren:
+      rueckmeldung_ =
+          "Erst bist du am Zug: " + Zugfrage() + " Zwei Balken oder ihre Ziffern wählen den Zug.";
+      break;
+  }
+  return true;
+}
+
 void Ueben::Zurueck() {
+  Vergessen();
   if (pressen_.empty()) {
     demo_.SchrittZurueck();
   } else {
@@ -318,6 +342,7 @@ std::string Ueben::FrageText() const {
 
 bool Ueben::PaarAntworten(int32_t a, int32_t b) {
   if (frage_.art != UebenFrage::Art::Paar) return false;
+  Vergessen();
   const bool richtig = Geordnet(a, b) == Geordnet(frage_.paar.first, frage_.paar.second);
   Druecken(++gruppen_, 1, richtig ? 1 : 0, false);
   demo_.ZeileAnfuegen(richtig ? std::string("Richtig.")
@@ -330,6 +355,7 @@ bool Ueben::PaarAntworten(int32_t a, int32_t b) {
 
 bool Ueben::ErgebnisAntworten(size_t antwort) {
   if (frage_.art != UebenFrage::Art::Ergebnis || antwort >= frage_.antworten.size()) return false;
+  Vergessen();
   const bool richtig = antwort == frage_.richtig;
   const std::string gewaehlt = frage_.antworten[antwort];
   Druecken(++gruppen_, 1, richtig ? 1 : 0, false);
@@ -382,6 +408,7 @@ Ueben::Zugantwort Ueben::Zug(int32_t a, int32_t b) {
   const Stellenpaar paar = Geordnet(a, b);
   const std::optional<Zugplan> plan = NaechsterZug();
   if (plan && plan->paar == paar) {
+    Vergessen();
     const int32_t gruppe = ++gruppen_;
     for (int32_t k = 0; k < plan->pressen; ++k) Druecken(gruppe, 0, 0, k == 0);
     if (demo_.Fertig) Abschliessen();
@@ -464,6 +491,18 @@ bool Ueben::TippVerlangen() {
   return true;
 }
 
+bool Ueben::WahlErwartet() const {
+  return aktiv_ && !demo_.Fertig &&
+         ((modus_ == UebenModus::Vorhersagen && frage_.art == UebenFrage::Art::Paar) ||
+          modus_ == UebenModus::SelbstSortieren);
+}
+
+std::string Ueben::Zugfrage() const {
+  const DemoVerfahren* verfahren = DemoVerfahrenZu(demo_.Verfahren);
+  return "Welche zwei Elemente tauscht " + std::string(verfahren ? verfahren->name : "") +
+         " als Nächstes?";
+}
+
 UebenAnsicht Ueben::Ansicht() const {
   UebenAnsicht ansicht;
   if (modus_ == UebenModus::Aus) return ansicht;
@@ -472,14 +511,10 @@ UebenAnsicht Ueben::Ansicht() const {
     ansicht.frage = FrageText();
     if (aktiv_) ansicht.stand = Punktestand();
   } else {
-    if (laeuft) {
-      const DemoVerfahren* verfahren = DemoVerfahrenZu(demo_.Verfahren);
-      ansicht.frage = "Welche zwei Elemente tauscht " +
-                      std::string(verfahren ? verfahren->name : "") + " als Nächstes?";
-    }
-    if (!rueckmeldung_.empty()) ansicht.frage = rueckmeldung_;
+    if (laeuft) ansicht.frage = Zugfrage();
     if (aktiv_) ansicht.stand = Zugzaehler();
   }
+  if (!rueckmeldung_.empty()) ansicht.frage = rueckmeldung_;
   if (ersteWahl_ && !ansicht.frage.empty())
     ansicht.frage += "  Gewählt: " + StellenText(*ersteWahl_);
 
@@ -490,8 +525,6 @@ UebenAnsicht Ueben::Ansicht() const {
   }
   ansicht.tipp = modus_ == UebenModus::SelbstSortieren;
   ansicht.tippMoeglich = laeuft;
-  const bool waehlen =
-      laeuft && (frage_.art == UebenFrage::Art::Paar || modus_ == UebenModus::SelbstSortieren);
-  if (waehlen) ansicht.balkenHinweis = ansicht.frage + " Leertaste wählt dieses Element.";
+  if (WahlErwartet()) ansicht.balkenHinweis = ansicht.frage + " Leertaste wählt dieses Element.";
   return ansicht;
 }

@@ -58,8 +58,7 @@ class Ueben {
  public:
   explicit Ueben(tsortdemo& demo);
 
-  // Switching starts the points and moves anew and forgets a bar picked and
-  // the last refusal or hint.
+  // Switching starts the points and moves anew.
   void ModusSetzen(UebenModus modus);
   UebenModus Modus() const { return modus_; }
   // A demonstration was started: points and moves begin anew.
@@ -85,6 +84,9 @@ class Ueben {
   bool WeiterErlaubt();
   // OK, or the press that clears the window after the final message.
   void Weiter();
+  // OK or Enter while WeiterErlaubt() holds it back: when an answer or a
+  // move is awaited, the question line says so first; false when none is.
+  bool WeiterVerweigern();
   // The step back: the last press with its point, or the pupil's last move.
   void Zurueck();
 
@@ -115,6 +117,8 @@ class Ueben {
   // The hint button or F1: while the pupil sorts a running demonstration,
   // the hint is shown in place of the question.
   bool TippVerlangen();
+  // Whether a bar may be picked now: a pair is asked, or the pupil sorts.
+  bool WahlErwartet() const;
   // Everything the window shows of the practice now.
   UebenAnsicht Ansicht() const;
 
@@ -145,8 +149,13 @@ class Ueben {
   void ErgebnisFrage(Stellenpaar paar);
   void ZuEndeOhneZug(int32_t gruppe);
   std::string Ablehnungssatz(Stellenpaar paar) const;
+  // Selbst sortieren's question, in the method's own verb.
+  std::string Zugfrage() const;
   // Points and moves begin anew in the present mode.
   void Neubeginn();
+  // A bar picked and the last refusal, hint or note belong to the step they
+  // were given at: whatever changes the step forgets them.
+  void Vergessen();
 
   tsortdemo& demo_;
   UebenModus modus_ = UebenModus::Aus;
@@ -158,5 +167,5 @@ class Ueben {
   int32_t fehlversuche_ = 0;
   int32_t tipps_ = 0;
   std::optional<int32_t> ersteWahl_;  // the bar picked first, waiting for the second
-  std::string rueckmeldung_;          // the last refusal or hint, shown instead of the question
+  std::string rueckmeldung_;  // the last refusal, hint or note, shown instead of the question
 };

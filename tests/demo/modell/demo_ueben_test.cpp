@@ -391,6 +391,80 @@ TEST_F(UebenFall, OhneUebenBleibtOkWieBisher) {
   EXPECT_FALSE(fenster.Protokoll().empty());
 }
 
+// A refusal, a hint or a pick belongs to the step it was given at: the step
+// back, a new start and the abort take it with them.
+TEST_F(UebenFall, AblehnungTippUndWahlGehenMitIhremSchritt) {
+  const std::string frage = "Welche zwei Elemente tauscht Bubble-Sort als Nächstes?";
+  const std::pair<const char*, std::function<void()>> wege[] = {
+      {"step back", [this] { ueben.Zurueck(); }},
+      {"new start",
+       [this] {
+         Fuellen(Fuellung::Absteigend);
+         Starten('B');
+         ueben.Begonnen();
+       }},
+  };
+  for (const auto& [was, weg] : wege) {
+    Beginnen(UebenModus::SelbstSortieren, 'B', Fuellung::Absteigend);
+    ASSERT_TRUE(ueben.Zug(1, 2).ausgefuehrt);
+    for (const std::function<void(Ueben&)>& zuletzt :
+         std::vector<std::function<void(Ueben&)>>{[](Ueben& u) { u.TippVerlangen(); },
+                                                  [](Ueben& u) {
+                                                    u.Waehlen(1);
+                                                    u.Waehlen(3);
+                                                  },
+                                                  [](Ueben& u) { u.Waehlen(4); }}) {
+      if (ueben.EigeneZuege() == 0) {
+        ASSERT_TRUE(ueben.Zug(1, 2).ausgefuehrt);
+      }
+      zuletzt(ueben);
+      ASSERT_NE(ueben.Ansicht().frage, frage) << was;
+      weg();
+      EXPECT_EQ(ueben.Ansicht().frage, frage) << was;
+      EXPECT_EQ(ueben.Ansicht().balkenHinweis, frage + " Leertaste wählt dieses Element.") << was;
+    }
+  }
+  // Aborted, nothing is asked and nothing of the last move is left.
+  ueben.TippVerlangen();
+  demo.Abbrechen();
+  ueben.Beendet();
+  EXPECT_EQ(ueben.Ansicht().frage, "");
+}
+
+// Where the pupil has to answer first, OK is held back and says why; where
+// nothing is asked, it runs the step.
+TEST_F(UebenFall, WeiterSagtWasZuerstGefragtIst) {
+  Beginnen(UebenModus::Vorhersagen, 'B', Fuellung::Absteigend);
+  EXPECT_TRUE(ueben.WeiterVerweigern());
+  EXPECT_EQ(ueben.Ansicht().frage,
+            "Erst antworten: Was ergibt der Vergleich? J oder N wählt die Antwort.");
+  EXPECT_EQ(demo.Vergleiche, 0);
+  ASSERT_TRUE(ueben.Antworten(0));
+  EXPECT_EQ(ueben.Ansicht().frage, "");
+  EXPECT_FALSE(ueben.WeiterVerweigern());
+  ueben.Weiter();
+  ueben.Weiter();
+  ASSERT_EQ(ueben.Frage().art, UebenFrage::Art::Paar);
+  EXPECT_TRUE(ueben.WeiterVerweigern());
+  EXPECT_EQ(ueben.Ansicht().frage,
+            "Erst antworten: Welche zwei Elemente werden als Nächstes verglichen? "
+            "Zwei Balken oder ihre Ziffern wählen sie.");
+  // The step back takes the note too.
+  ueben.Zurueck();
+  EXPECT_EQ(ueben.Ansicht().frage, "");
+
+  Beginnen(UebenModus::SelbstSortieren, 'B', Fuellung::Absteigend);
+  EXPECT_TRUE(ueben.WeiterVerweigern());
+  EXPECT_EQ(ueben.Ansicht().frage,
+            "Erst bist du am Zug: Welche zwei Elemente tauscht Bubble-Sort als Nächstes? "
+            "Zwei Balken oder ihre Ziffern wählen den Zug.");
+  ASSERT_TRUE(ueben.Zug(1, 2).ausgefuehrt);
+  EXPECT_EQ(ueben.Ansicht().frage, "Welche zwei Elemente tauscht Bubble-Sort als Nächstes?");
+
+  Beginnen(UebenModus::Aus, 'B', Fuellung::Absteigend);
+  EXPECT_FALSE(ueben.WeiterVerweigern());
+}
+
 // ---- What the window shows, in words --------------------------------------------
 
 TEST_F(UebenFall, SelbstSortierenZeigtFrageWahlAblehnungTippUndZugzaehler) {
