@@ -74,6 +74,22 @@ std::vector<std::string> HeapSortVariablen(const tsortdemo& demo) {
 
 const DemoProgramm kHeapSortProgramm = {kHeapSortText, kHeapSortSchritte, &HeapSortVariablen};
 
+constexpr Ablehnung kHeapSortAblehnungen[] = {
+    {Fehlzug::KleineresKind, "Heap-Sort lässt von zwei Kindern das größere aufrücken"},
+    {Fehlzug::KeinKind,
+     "Heap-Sort lässt nur ein Kind an der Stelle 2k oder 2k+1 in die Lücke an der Stelle k "
+     "aufrücken, und die Wurzel kommt erst ans Ende, wenn das Feld ein Heap ist"},
+    {Fehlzug::Sonst,
+     "Heap-Sort lässt ein Kind nur in die Lücke aufrücken, wenn es größer ist als das "
+     "versickernde Element in V"},
+};
+
+// The larger child moves up into the gap; the root goes to the end.
+constexpr Einzelzug kHeapSortZuege[] = {
+    {meldung::kVerschieben, 0, 2},
+    {meldung::kTausch, 0, 1, true},
+};
+
 }  // namespace
 
 extern const DemoVerfahren kHeapSortVerfahren = {
@@ -86,6 +102,11 @@ extern const DemoVerfahren kHeapSortVerfahren = {
     .programm = &kHeapSortProgramm,
     .baum = true,
     .weitereMenue = "H&eap-Sort",
+    .ablehnungen = kHeapSortAblehnungen,
+    .zuege = kHeapSortZuege,
+    .zugFrage =
+        "Welches Element bewegt Heap-Sort als Nächstes wohin: ein Kind in die Lücke "
+        "oder die Wurzel ans Ende?",
 };
 
 void tsortdemo::HeapSortStarten() {

@@ -123,6 +123,8 @@ std::vector<Pressenbild> Ueben::Vorschau(int32_t hoechstens,
       demo_.Weiter();
       bilder.back().vergleiche = demo_.Vergleiche - vergleiche;
       bilder.back().elemente = Elemente(demo_);
+      bilder.back().meldung = demo_.DruckMeldung();
+      bilder.back().stellen = demo_.DruckStellen();
       if (halt && halt(bilder.back())) break;
     }
   });
@@ -168,6 +170,8 @@ std::optional<Stellenpaar> Ueben::NaechsterVergleich() {
 // insertion through V).
 std::optional<Ueben::Zugplan> Ueben::NaechsterZug() {
   if (!Laeuft()) return std::nullopt;
+  const DemoVerfahren* verfahren = DemoVerfahrenZu(demo_.Verfahren);
+  if (!verfahren->zuege.empty()) return NaechsterEinzelzug(verfahren->zuege);
   const std::array<uint8_t, 8> vorher = Elemente(demo_);
   const std::array<uint8_t, 8> werte = Sortiert(vorher);
   bool begonnen = false;
@@ -187,6 +191,36 @@ std::optional<Ueben::Zugplan> Ueben::NaechsterZug() {
   }
   if (geaendert.empty()) return std::nullopt;
   return Zugplan{static_cast<int32_t>(bilder.size()), {geaendert.front(), geaendert.back()}};
+}
+
+// A move is the press whose message is one of the method's moves; an
+// exchange goes on with the silent presses that complete it.
+std::optional<Ueben::Zugplan> Ueben::NaechsterEinzelzug(std::span<const Einzelzug> zuege) {
+  std::optional<Stellenpaar> paar;
+  int32_t davor = 0;
+  int32_t gedrueckt = 0;
+  bool tausch = false;
+  bool weitererSatz = false;
+  const std::vector<Pressenbild> bilder =
+      Vorschau(kHoechstensPressen, [&](const Pressenbild& bild) {
+        ++gedrueckt;
+        if (paar) {
+          weitererSatz = bild.meldung != 0;
+          return weitererSatz;
+        }
+        for (const Einzelzug& zug : zuege) {
+          if (zug.meldung != bild.meldung) continue;
+          paar = Geordnet(bild.stellen[zug.von], bild.stellen[zug.nach]);
+          davor = gedrueckt - 1;
+          tausch = zug.tausch;
+          return !tausch;
+        }
+        return false;
+      });
+  if (!paar) return std::nullopt;
+  // The press that narrates again belongs to what follows the exchange.
+  const int32_t pressen = static_cast<int32_t>(bilder.size()) - (tausch && weitererSatz ? 1 : 0);
+  return Zugplan{pressen, *paar, davor};
 }
 
 // ---- Presses ------------------------------------------------------------------
@@ -416,27 +450,67 @@ Ueben::Zugantwort Ueben::Zug(int32_t a, int32_t b) {
     return {true, ""};
   }
   ++fehlversuche_;
-  return {false, Ablehnungssatz(paar)};
+  if (!plan || plan->davor == 0) return {false, Ablehnungssatz(paar, plan)};
+  std::string satz;
+  std::vector<Pressenbild> bilder(1);
+  Beobachter beobachter(bilder);
+  demo_.Probieren(beobachter, [&] {
+    for (int32_t k = 0; k < plan->davor; ++k) demo_.Weiter();
+    satz = Ablehnungssatz(paar, plan);
+  });
+  return {false, satz};
 }
 
-std::string Ueben::Ablehnungssatz(Stellenpaar paar) const {
+std::string Ueben::Ablehnungssatz(Stellenpaar paar, const std::optional<Zugplan>& plan) const {
   const DemoVerfahren* verfahren = DemoVerfahrenZu(demo_.Verfahren);
   const std::string name = verfahren ? verfahren->name : "Das Verfahren";
   if (paar.first == paar.second) return "Ein Zug braucht zwei verschiedene Elemente";
-  if (paar.first < 1)
+  const bool mitV = verfahren && verfahren->zugMitV;
+  if (paar.first == 0 && mitV)
+    return "H braucht " + name + " nicht, das einzufügende Element hält es in V";
+  if (paar.first == 0 || (paar.first < 0 && !mitV))
     return "Sortiert werden nur die Elemente 1 bis 8, V und H füllt " + name + " selbst";
+  const bool planV = plan && plan->paar.first == -1;
+  const auto [a, b] = paar;
+  // A child of a, and its sibling.
+  const bool kind = b == 2 * a || b == 2 * a + 1;
+  const int32_t geschwister = b % 2 == 0 ? b + 1 : b - 1;
   if (verfahren) {
     for (const Ablehnung& ablehnung : verfahren->ablehnungen) {
+      bool passt = false;
       switch (ablehnung.regel) {
         case Fehlzug::NichtBenachbart:
-          if (paar.second - paar.first != 1) return ablehnung.satz;
+          passt = b - a != 1;
           break;
         case Fehlzug::Geordnet:
-          if (demo_.Feld[paar.first] <= demo_.Feld[paar.second]) return ablehnung.satz;
+          passt = demo_.Feld[a] <= demo_.Feld[b];
+          break;
+        case Fehlzug::NichtGroesserAlsV:
+          passt = a >= 1 && demo_.Feld[a] <= demo_.Feld[-1];
+          break;
+        case Fehlzug::MitV:
+          passt = a == -1 && plan && !planV;
+          break;
+        case Fehlzug::OhneV:
+          passt = a != -1 && planV;
+          break;
+        case Fehlzug::FalscheStelle:
+          passt = a == -1 && planV && b != plan->paar.second;
+          break;
+        case Fehlzug::AndererAbstand:
+          passt = a >= 1 && plan && !planV && b - a != plan->paar.second - plan->paar.first;
+          break;
+        case Fehlzug::KeinKind:
+          passt = !kind;
+          break;
+        case Fehlzug::KleineresKind:
+          passt = kind && geschwister <= demo_.Rechts && demo_.Feld[geschwister] > demo_.Feld[b];
           break;
         case Fehlzug::Sonst:
-          return ablehnung.satz;
+          passt = true;
+          break;
       }
+      if (passt) return ablehnung.satz;
     }
   }
   return name + " macht als Nächstes einen anderen Zug";
@@ -499,6 +573,7 @@ bool Ueben::WahlErwartet() const {
 
 std::string Ueben::Zugfrage() const {
   const DemoVerfahren* verfahren = DemoVerfahrenZu(demo_.Verfahren);
+  if (verfahren && verfahren->zugFrage) return verfahren->zugFrage;
   return "Welche zwei Elemente tauscht " + std::string(verfahren ? verfahren->name : "") +
          " als Nächstes?";
 }

@@ -10,11 +10,13 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 class tsortdemo;
+struct Einzelzug;
 
 enum class UebenModus : uint8_t { Aus, Vorhersagen, SelbstSortieren };
 
@@ -52,6 +54,8 @@ struct Pressenbild {
   std::vector<int32_t> rot;           // positions it drew red, each once, in order
   std::vector<std::string> zeilen;    // the narration it left
   std::array<uint8_t, 8> elemente{};  // elements 1..8 afterwards
+  int32_t meldung = 0;                // the message it wrote (0: none)
+  std::array<int32_t, 3> stellen{};   // and that message's positions
 };
 
 class Ueben {
@@ -127,6 +131,9 @@ class Ueben {
   struct Zugplan {
     int32_t pressen = 0;     // presses up to and including the move
     Stellenpaar paar{0, 0};  // the first and the last place it changes
+    // Presses before the move, which run on their own (comparisons); a
+    // refused move is judged where the method makes its own.
+    int32_t davor = 0;
   };
   std::optional<Zugplan> NaechsterZug();
 
@@ -148,7 +155,8 @@ class Ueben {
   void FrageStellen();
   void ErgebnisFrage(Stellenpaar paar);
   void ZuEndeOhneZug(int32_t gruppe);
-  std::string Ablehnungssatz(Stellenpaar paar) const;
+  std::string Ablehnungssatz(Stellenpaar paar, const std::optional<Zugplan>& plan) const;
+  std::optional<Zugplan> NaechsterEinzelzug(std::span<const Einzelzug> zuege);
   // Selbst sortieren's question, in the method's own verb.
   std::string Zugfrage() const;
   // Points and moves begin anew in the present mode.
