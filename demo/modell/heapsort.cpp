@@ -67,9 +67,14 @@ constexpr ProgrammSchritt kHeapSortSchritte[] = {
     {kJederSchritt, meldung::kSortiertBisElement, ProgrammZeilen(4)},
 };
 
+// j is the sift-down's own: it has a value from "j ← 2k" (the press that
+// leaves step 3) until the sift-down ends. Before and after, LaufRechts still
+// holds an earlier sift-down's j, which the panel must not show.
 std::vector<std::string> HeapSortVariablen(const tsortdemo& demo) {
+  const bool imVersickern = demo.Schritt >= 4 && demo.Schritt <= 8;
   return {"n = " + std::to_string(demo.Rechts) + "  Links = " + std::to_string(demo.Links) +
-          "  k = " + std::to_string(demo.Lauf) + "  j = " + std::to_string(demo.LaufRechts)};
+          "  k = " + std::to_string(demo.Lauf) +
+          "  j = " + (imVersickern ? std::to_string(demo.LaufRechts) : std::string("–"))};
 }
 
 const DemoProgramm kHeapSortProgramm = {kHeapSortText, kHeapSortSchritte, &HeapSortVariablen};
