@@ -33,11 +33,14 @@ QPoint TBaum::Knoten(int k) const {
 void TBaum::paintEvent(QPaintEvent*) {
   QPainter maler(this);
   maler.setRenderHint(QPainter::Antialiasing);
-  // Edges first, from below a parent's position to above its child's bar.
+  // Edges first, from below a parent's position to the top of its child's
+  // bar as tall as it stands now (its base line while it is hidden), so that
+  // a short bar is not left hanging below the end of its edge.
   maler.setPen(QPen(palette().color(QPalette::Mid), 1));
   for (int k = 2; k <= 8; ++k) {
+    const int kindHoehe = balken_[static_cast<size_t>(k - 1)]->height() / 2;
     const QPoint oben = Knoten(k / 2) + QPoint(0, kLabelHoehe + 2);
-    const QPoint unten = Knoten(k) - QPoint(0, kBalkenRaum);
+    const QPoint unten = Knoten(k) - QPoint(0, kindHoehe + 1);
     maler.drawLine(oben, unten);
   }
   maler.setRenderHint(QPainter::Antialiasing, false);

@@ -529,14 +529,23 @@ void TForm2::hideEvent(QHideEvent* ereignis) {
 
 void TForm2::keyPressEvent(QKeyEvent* ereignis) {
   if (UebenTaste(ereignis)) return;
-  // Enter steps the demonstration from anywhere in the window, so a teacher
-  // can go through it at the keyboard.
-  if ((ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter) &&
-      BitBtnWeiter->isEnabled()) {
-    BitBtnWeiter->click();
+  if ((ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter) && EnterDruecken()) {
     return;
   }
   QMainWindow::keyPressEvent(ereignis);
+}
+
+// Enter steps the demonstration from anywhere in the window, so a teacher
+// can go through it at the keyboard; where practice holds OK back for an
+// answer, the question line says what is awaited.
+bool TForm2::EnterDruecken() {
+  if (BitBtnWeiter->isEnabled()) {
+    BitBtnWeiter->click();
+    return true;
+  }
+  if (!weiterGewuenscht_ || !ueben_->WeiterVerweigern()) return false;
+  UebenZeigen();
+  return true;
 }
 
 // ---- Step buttons and automatic play -----------------------------------------

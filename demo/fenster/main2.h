@@ -113,6 +113,8 @@ class TForm2 : public QMainWindow, public DemoFenster {
   void AntwortClick(size_t antwort);
   void TippClick();
   bool UebenTaste(QKeyEvent* ereignis);
+  // Enter: OK where it is enabled, else what practice awaits; false when neither.
+  bool EnterDruecken();
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
   // The bar of position index with this value on the base line, shown at

@@ -130,8 +130,15 @@ bool TForm2::eventFilter(QObject* objekt, QEvent* ereignis) {
       }
       if (ereignis->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent*>(ereignis)->key();
-        if (taste == Qt::Key_Space || taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+        // Enter picks the bar only where a bar is asked for; anywhere else
+        // it is the window's Enter, which steps on or says what is awaited.
+        const bool enter = taste == Qt::Key_Return || taste == Qt::Key_Enter;
+        if (taste == Qt::Key_Space || (enter && ueben_->WahlErwartet())) {
           AbgesichertAusfuehren([&] { BalkenGewaehlt(stelle); }, this);
+          return true;
+        }
+        if (enter) {
+          AbgesichertAusfuehren([&] { EnterDruecken(); }, this);
           return true;
         }
       }

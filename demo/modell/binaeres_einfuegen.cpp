@@ -50,6 +50,27 @@ std::vector<std::string> BinaerVariablen(const tsortdemo& demo) {
 
 const DemoProgramm kBinaerProgramm = {kBinaerText, kBinaerSchritte, &BinaerVariablen};
 
+constexpr Ablehnung kBinaerAblehnungen[] = {
+    {Fehlzug::MitV,
+     "Binäres Einfügen fügt V erst ein, wenn alle Elemente ab der Einfügestelle um eine Stelle "
+     "nach rechts gerückt sind"},
+    {Fehlzug::OhneV, "Die Einfügestelle ist frei: Binäres Einfügen fügt jetzt V dort ein"},
+    {Fehlzug::FalscheStelle,
+     "Binäres Einfügen findet die Einfügestelle durch Halbieren des Suchbereichs, und sie liegt "
+     "woanders"},
+    {Fehlzug::AndererAbstand,
+     "Binäres Einfügen rückt ein Element immer nur um eine Stelle nach rechts"},
+    {Fehlzug::Sonst,
+     "Binäres Einfügen sucht die Einfügestelle durch Halbieren und rückt dann die Elemente ab "
+     "dort, das rechte zuerst, um eine Stelle nach rechts"},
+};
+
+// An element moves up to free the place; the held element goes there.
+constexpr Einzelzug kBinaerZuege[] = {
+    {meldung::kAufruecken, 0, 1},
+    {meldung::kEinfuegestelle, 0, 1},
+};
+
 }  // namespace
 
 extern const DemoVerfahren kBinaeresEinfuegenVerfahren = {
@@ -62,6 +83,10 @@ extern const DemoVerfahren kBinaeresEinfuegenVerfahren = {
     .indexLabels = true,
     .programm = &kBinaerProgramm,
     .weitereMenue = "&Binäres Einfügen",
+    .ablehnungen = kBinaerAblehnungen,
+    .zuege = kBinaerZuege,
+    .zugMitV = true,
+    .zugFrage = "Welches Element verschiebt Binäres Einfügen als Nächstes, und wohin?",
 };
 
 void tsortdemo::BinaeresEinfuegenStarten() {

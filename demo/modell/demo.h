@@ -123,6 +123,10 @@ class tsortdemo {
   // model, stack, picture and step history are as before. versuch must not
   // press once the final message shows (that press forgets the history).
   void Probieren(DemoFenster& beobachter, const std::function<void()>& versuch);
+  // The message the last press wrote and its positions a, b, c (0: none):
+  // practice takes a pupil's move from the narration's own words.
+  int32_t DruckMeldung() const { return druckMeldung_; }
+  const std::array<int32_t, 3>& DruckStellen() const { return druckStellen_; }
   // One more line under the current message, kept by the step back's picture.
   void ZeileAnfuegen(const std::string& zeile);
 
@@ -187,6 +191,7 @@ class tsortdemo {
   // with the method's table they give the lines the press performed.
   int32_t druckSchritt_ = 0;
   int32_t druckMeldung_ = 0;
+  std::array<int32_t, 3> druckStellen_{};
   std::function<uint32_t(uint32_t)> zufall_;
   std::minstd_rand eigenerZufall_;
 };

@@ -37,6 +37,29 @@ std::vector<std::string> OhneMarkeVariablen(const tsortdemo& demo) {
 
 const DemoProgramm kOhneMarkeProgramm = {kOhneMarkeText, kOhneMarkeSchritte, &OhneMarkeVariablen};
 
+constexpr Ablehnung kOhneMarkeAblehnungen[] = {
+    {Fehlzug::MitV,
+     "Einfügen ohne Marke fügt V erst ein, wenn links davon kein größeres Element mehr steht "
+     "oder der Anfang des Feldes erreicht ist"},
+    {Fehlzug::OhneV, "Die Einfügestelle ist gefunden: Einfügen ohne Marke fügt jetzt V dort ein"},
+    {Fehlzug::FalscheStelle,
+     "Einfügen ohne Marke fügt V direkt rechts neben dem ersten Element ein, das nicht größer "
+     "ist, oder am Anfang des Feldes"},
+    {Fehlzug::AndererAbstand,
+     "Einfügen ohne Marke verschiebt ein Element immer nur um eine Stelle nach rechts"},
+    {Fehlzug::NichtGroesserAlsV,
+     "Einfügen ohne Marke verschiebt nur Elemente, die größer sind als V"},
+    {Fehlzug::Sonst,
+     "Einfügen ohne Marke verschiebt die größeren Elemente links von V eines nach dem anderen, "
+     "von rechts her, um eine Stelle nach rechts"},
+};
+
+constexpr Einzelzug kOhneMarkeZuege[] = {
+    {meldung::kVerschieben, 0, 2},
+    {meldung::kEinfuegestelle, 0, 1},
+    {meldung::kAnfangErreicht, 0, 1},
+};
+
 }  // namespace
 
 extern const DemoVerfahren kEinfuegenOhneMarkeVerfahren = {
@@ -48,6 +71,10 @@ extern const DemoVerfahren kEinfuegenOhneMarkeVerfahren = {
     .schluss = &EinfuegenSchluss,
     .programm = &kOhneMarkeProgramm,
     .weitereMenue = "Einfügen &ohne Marke",
+    .ablehnungen = kOhneMarkeAblehnungen,
+    .zuege = kOhneMarkeZuege,
+    .zugMitV = true,
+    .zugFrage = "Welches Element verschiebt Einfügen ohne Marke als Nächstes, und wohin?",
 };
 
 void tsortdemo::EinfuegenOhneMarkeStarten() {

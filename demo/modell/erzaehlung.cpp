@@ -204,6 +204,7 @@ std::vector<std::string> MeldungsZeilen(int32_t nr, int32_t a, int32_t b, int32_
 
 void tsortdemo::MeldungAusgeben(int32_t nr, int32_t a, int32_t b, int32_t c) {
   druckMeldung_ = nr;
+  druckStellen_ = {a, b, c};
   fenster_->MeldungLeeren();
   for (const std::string& zeile : MeldungsZeilen(nr, a, b, c, Vergleiche, Zuweisungen)) {
     fenster_->MeldungZeileHinzufuegen(zeile);

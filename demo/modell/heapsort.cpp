@@ -67,12 +67,33 @@ constexpr ProgrammSchritt kHeapSortSchritte[] = {
     {kJederSchritt, meldung::kSortiertBisElement, ProgrammZeilen(4)},
 };
 
+// j is the sift-down's own: it has a value from "j ← 2k" (the press that
+// leaves step 3) until the sift-down ends. Before and after, LaufRechts still
+// holds an earlier sift-down's j, which the panel must not show.
 std::vector<std::string> HeapSortVariablen(const tsortdemo& demo) {
+  const bool imVersickern = demo.Schritt >= 4 && demo.Schritt <= 8;
   return {"n = " + std::to_string(demo.Rechts) + "  Links = " + std::to_string(demo.Links) +
-          "  k = " + std::to_string(demo.Lauf) + "  j = " + std::to_string(demo.LaufRechts)};
+          "  k = " + std::to_string(demo.Lauf) +
+          "  j = " + (imVersickern ? std::to_string(demo.LaufRechts) : std::string("–"))};
 }
 
 const DemoProgramm kHeapSortProgramm = {kHeapSortText, kHeapSortSchritte, &HeapSortVariablen};
+
+constexpr Ablehnung kHeapSortAblehnungen[] = {
+    {Fehlzug::KleineresKind, "Heap-Sort lässt von zwei Kindern das größere aufrücken"},
+    {Fehlzug::KeinKind,
+     "Heap-Sort lässt nur ein Kind an der Stelle 2k oder 2k+1 in die Lücke an der Stelle k "
+     "aufrücken, und die Wurzel kommt erst ans Ende, wenn das Feld ein Heap ist"},
+    {Fehlzug::Sonst,
+     "Heap-Sort lässt ein Kind nur in die Lücke aufrücken, wenn es größer ist als das "
+     "versickernde Element in V"},
+};
+
+// The larger child moves up into the gap; the root goes to the end.
+constexpr Einzelzug kHeapSortZuege[] = {
+    {meldung::kVerschieben, 0, 2},
+    {meldung::kTausch, 0, 1, true},
+};
 
 }  // namespace
 
@@ -86,6 +107,11 @@ extern const DemoVerfahren kHeapSortVerfahren = {
     .programm = &kHeapSortProgramm,
     .baum = true,
     .weitereMenue = "H&eap-Sort",
+    .ablehnungen = kHeapSortAblehnungen,
+    .zuege = kHeapSortZuege,
+    .zugFrage =
+        "Welches Element bewegt Heap-Sort als Nächstes wohin: ein Kind in die Lücke "
+        "oder die Wurzel ans Ende?",
 };
 
 void tsortdemo::HeapSortStarten() {

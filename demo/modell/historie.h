@@ -13,7 +13,8 @@
 // restoring both go through it.
 inline auto tsortdemo::ZustandFelder() {
   return std::tie(Feld, Zuweisungen, Vergleiche, Lauf, Grenze, Schritt, MinStelle, Links, Rechts,
-                  LaufRechts, Fertig, Vertauscht, Verfahren, druckSchritt_, druckMeldung_);
+                  LaufRechts, Fertig, Vertauscht, Verfahren, druckSchritt_, druckMeldung_,
+                  druckStellen_);
 }
 
 namespace historie {

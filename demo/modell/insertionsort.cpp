@@ -39,9 +39,21 @@ const DemoProgramm kInsertionSortProgramm = {kInsertionSortText, kInsertionSortS
                                              &InsertionSortVariablen};
 
 constexpr Ablehnung kInsertionSortAblehnungen[] = {
+    {Fehlzug::MitV,
+     "Insertion-Sort fügt V erst ein, wenn links davon kein größeres Element mehr steht"},
+    {Fehlzug::OhneV,
+     "Links steht kein größeres Element mehr: Insertion-Sort fügt jetzt V an seiner Stelle ein"},
+    {Fehlzug::FalscheStelle,
+     "Insertion-Sort fügt V direkt rechts neben dem ersten Element ein, das nicht größer ist"},
     {Fehlzug::Geordnet, "Insertion-Sort verschiebt nur größere Elemente nach rechts"},
     {Fehlzug::Sonst,
      "Insertion-Sort fügt das nächste Element des unsortierten Teils links davon richtig ein"},
+};
+
+// An element moves one place on; the held element goes to its place.
+constexpr Einzelzug kInsertionSortZuege[] = {
+    {meldung::kVerschieben, 0, 2},
+    {meldung::kEinfuegestelle, 0, 1},
 };
 
 }  // namespace
@@ -55,6 +67,9 @@ extern const DemoVerfahren kInsertionSortVerfahren = {
     .schluss = &EinfuegenSchluss,
     .programm = &kInsertionSortProgramm,
     .ablehnungen = kInsertionSortAblehnungen,
+    .zuege = kInsertionSortZuege,
+    .zugMitV = true,
+    .zugFrage = "Welches Element verschiebt Insertion-Sort als Nächstes, und wohin?",
 };
 
 void tsortdemo::InsertionSortStarten() {

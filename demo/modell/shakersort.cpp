@@ -75,6 +75,15 @@ std::vector<std::string> ShakerSortVariablen(const tsortdemo& demo) {
 const DemoProgramm kShakerSortProgramm = {kShakerSortText, kShakerSortSchritte,
                                           &ShakerSortVariablen};
 
+constexpr Ablehnung kShakerSortAblehnungen[] = {
+    {Fehlzug::NichtBenachbart, "Shaker-Sort vergleicht nur benachbarte Elemente"},
+    {Fehlzug::Geordnet,
+     "Shaker-Sort tauscht nur, wenn das linke Element größer ist als das rechte"},
+    {Fehlzug::Sonst,
+     "Shaker-Sort geht das Feld Paar für Paar abwechselnd nach rechts und wieder zurück nach "
+     "links durch"},
+};
+
 }  // namespace
 
 extern const DemoVerfahren kShakerSortVerfahren = {
@@ -86,6 +95,7 @@ extern const DemoVerfahren kShakerSortVerfahren = {
     .schluss = &ShakerSortSchluss,
     .programm = &kShakerSortProgramm,
     .weitereMenue = "&Shaker-Sort",
+    .ablehnungen = kShakerSortAblehnungen,
 };
 
 void tsortdemo::ShakerSortStarten() {

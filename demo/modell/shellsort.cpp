@@ -61,6 +61,28 @@ std::vector<std::string> ShellSortVariablen(const tsortdemo& demo) {
 
 const DemoProgramm kShellSortProgramm = {kShellSortText, kShellSortSchritte, &ShellSortVariablen};
 
+constexpr Ablehnung kShellSortAblehnungen[] = {
+    {Fehlzug::MitV,
+     "Shell-Sort fügt V erst ein, wenn in seiner Folge links davon kein größeres Element mehr "
+     "steht"},
+    {Fehlzug::OhneV, "Die Einfügestelle ist gefunden: Shell-Sort fügt jetzt V dort ein"},
+    {Fehlzug::FalscheStelle,
+     "Shell-Sort fügt V in seiner Folge direkt hinter dem ersten Element ein, das nicht größer "
+     "ist"},
+    {Fehlzug::AndererAbstand,
+     "Shell-Sort vergleicht und verschiebt nur Elemente, die eine Schrittweite auseinanderliegen"},
+    {Fehlzug::NichtGroesserAlsV, "Shell-Sort verschiebt nur Elemente, die größer sind als V"},
+    {Fehlzug::Sonst,
+     "Shell-Sort fügt bei jeder Schrittweite die Elemente einer Folge der Reihe nach von links "
+     "her ein"},
+};
+
+// An element moves one gap on; the held element goes to its place.
+constexpr Einzelzug kShellSortZuege[] = {
+    {meldung::kVerschieben, 0, 2},
+    {meldung::kEinfuegestelle, 0, 1},
+};
+
 }  // namespace
 
 extern const DemoVerfahren kShellSortVerfahren = {
@@ -73,6 +95,10 @@ extern const DemoVerfahren kShellSortVerfahren = {
     .indexLabels = true,
     .programm = &kShellSortProgramm,
     .weitereMenue = "S&hell-Sort",
+    .ablehnungen = kShellSortAblehnungen,
+    .zuege = kShellSortZuege,
+    .zugMitV = true,
+    .zugFrage = "Welches Element verschiebt Shell-Sort als Nächstes, und wohin?",
 };
 
 void tsortdemo::ShellSortStarten() {

@@ -81,6 +81,7 @@ void tsortdemo::Abbrechen() {
 void tsortdemo::DruckBeginnen() {
   druckSchritt_ = Schritt;
   druckMeldung_ = 0;
+  druckStellen_ = {};
 }
 
 ProgrammStand tsortdemo::Programmstand() const {

@@ -74,14 +74,16 @@ Ueben::Ueben(tsortdemo& demo) : demo_(demo) {}
 
 void Ueben::ModusSetzen(UebenModus modus) {
   modus_ = modus;
-  ersteWahl_.reset();
-  rueckmeldung_.clear();
   Neubeginn();
 }
 
-// A new start keeps a bar picked and the last refusal or hint: only the
-// switch of mode forgets them.
+void Ueben::Vergessen() {
+  ersteWahl_.reset();
+  rueckmeldung_.clear();
+}
+
 void Ueben::Neubeginn() {
+  Vergessen();
   pressen_.clear();
   fehlversuche_ = 0;
   tipps_ = 0;
@@ -96,6 +98,7 @@ void Ueben::Begonnen() {
 
 void Ueben::Beendet() {
   aktiv_ = false;
+  Vergessen();
   pressen_.clear();
   frage_ = {};
 }
@@ -120,6 +123,8 @@ std::vector<Pressenbild> Ueben::Vorschau(int32_t hoechstens,
       demo_.Weiter();
       bilder.back().vergleiche = demo_.Vergleiche - vergleiche;
       bilder.back().elemente = Elemente(demo_);
+      bilder.back().meldung = demo_.DruckMeldung();
+      bilder.back().stellen = demo_.DruckStellen();
       if (halt && halt(bilder.back())) break;
     }
   });
@@ -165,6 +170,8 @@ std::optional<Stellenpaar> Ueben::NaechsterVergleich() {
 // insertion through V).
 std::optional<Ueben::Zugplan> Ueben::NaechsterZug() {
   if (!Laeuft()) return std::nullopt;
+  const DemoVerfahren* verfahren = DemoVerfahrenZu(demo_.Verfahren);
+  if (!verfahren->zuege.empty()) return NaechsterEinzelzug(verfahren->zuege);
   const std::array<uint8_t, 8> vorher = Elemente(demo_);
   const std::array<uint8_t, 8> werte = Sortiert(vorher);
   bool begonnen = false;
@@ -184,6 +191,36 @@ std::optional<Ueben::Zugplan> Ueben::NaechsterZug() {
   }
   if (geaendert.empty()) return std::nullopt;
   return Zugplan{static_cast<int32_t>(bilder.size()), {geaendert.front(), geaendert.back()}};
+}
+
+// A move is the press whose message is one of the method's moves; an
+// exchange goes on with the silent presses that complete it.
+std::optional<Ueben::Zugplan> Ueben::NaechsterEinzelzug(std::span<const Einzelzug> zuege) {
+  std::optional<Stellenpaar> paar;
+  int32_t davor = 0;
+  int32_t gedrueckt = 0;
+  bool tausch = false;
+  bool weitererSatz = false;
+  const std::vector<Pressenbild> bilder =
+      Vorschau(kHoechstensPressen, [&](const Pressenbild& bild) {
+        ++gedrueckt;
+        if (paar) {
+          weitererSatz = bild.meldung != 0;
+          return weitererSatz;
+        }
+        for (const Einzelzug& zug : zuege) {
+          if (zug.meldung != bild.meldung) continue;
+          paar = Geordnet(bild.stellen[zug.von], bild.stellen[zug.nach]);
+          davor = gedrueckt - 1;
+          tausch = zug.tausch;
+          return !tausch;
+        }
+        return false;
+      });
+  if (!paar) return std::nullopt;
+  // The press that narrates again belongs to what follows the exchange.
+  const int32_t pressen = static_cast<int32_t>(bilder.size()) - (tausch && weitererSatz ? 1 : 0);
+  return Zugplan{pressen, *paar, davor};
 }
 
 // ---- Presses ------------------------------------------------------------------
@@ -226,12 +263,33 @@ void Ueben::Weiter() {
     return;
   }
   if (!WeiterErlaubt()) return;
+  Vergessen();
   Druecken(++gruppen_, 0, 0, false);
   Abschliessen();
   FrageStellen();
 }
 
+bool Ueben::WeiterVerweigern() {
+  if (WeiterErlaubt()) return false;
+  switch (modus_) {
+    case UebenModus::Aus:
+      return false;
+    case UebenModus::Vorhersagen:
+      rueckmeldung_ =
+          "Erst antworten: " + FrageText() +
+          (frage_.art == UebenFrage::Art::Ergebnis ? " J oder N wählt die Antwort."
+                                                   : " Zwei Balken oder ihre Ziffern wählen sie.");
+      break;
+    case UebenModus::SelbstSortieren:
+      rueckmeldung_ =
+          "Erst bist du am Zug: " + Zugfrage() + " Zwei Balken oder ihre Ziffern wählen den Zug.";
+      break;
+  }
+  return true;
+}
+
 void Ueben::Zurueck() {
+  Vergessen();
   if (pressen_.empty()) {
     demo_.SchrittZurueck();
   } else {
@@ -318,6 +376,7 @@ std::string Ueben::FrageText() const {
 
 bool Ueben::PaarAntworten(int32_t a, int32_t b) {
   if (frage_.art != UebenFrage::Art::Paar) return false;
+  Vergessen();
   const bool richtig = Geordnet(a, b) == Geordnet(frage_.paar.first, frage_.paar.second);
   Druecken(++gruppen_, 1, richtig ? 1 : 0, false);
   demo_.ZeileAnfuegen(richtig ? std::string("Richtig.")
@@ -330,6 +389,7 @@ bool Ueben::PaarAntworten(int32_t a, int32_t b) {
 
 bool Ueben::ErgebnisAntworten(size_t antwort) {
   if (frage_.art != UebenFrage::Art::Ergebnis || antwort >= frage_.antworten.size()) return false;
+  Vergessen();
   const bool richtig = antwort == frage_.richtig;
   const std::string gewaehlt = frage_.antworten[antwort];
   Druecken(++gruppen_, 1, richtig ? 1 : 0, false);
@@ -382,6 +442,7 @@ Ueben::Zugantwort Ueben::Zug(int32_t a, int32_t b) {
   const Stellenpaar paar = Geordnet(a, b);
   const std::optional<Zugplan> plan = NaechsterZug();
   if (plan && plan->paar == paar) {
+    Vergessen();
     const int32_t gruppe = ++gruppen_;
     for (int32_t k = 0; k < plan->pressen; ++k) Druecken(gruppe, 0, 0, k == 0);
     if (demo_.Fertig) Abschliessen();
@@ -389,27 +450,67 @@ Ueben::Zugantwort Ueben::Zug(int32_t a, int32_t b) {
     return {true, ""};
   }
   ++fehlversuche_;
-  return {false, Ablehnungssatz(paar)};
+  if (!plan || plan->davor == 0) return {false, Ablehnungssatz(paar, plan)};
+  std::string satz;
+  std::vector<Pressenbild> bilder(1);
+  Beobachter beobachter(bilder);
+  demo_.Probieren(beobachter, [&] {
+    for (int32_t k = 0; k < plan->davor; ++k) demo_.Weiter();
+    satz = Ablehnungssatz(paar, plan);
+  });
+  return {false, satz};
 }
 
-std::string Ueben::Ablehnungssatz(Stellenpaar paar) const {
+std::string Ueben::Ablehnungssatz(Stellenpaar paar, const std::optional<Zugplan>& plan) const {
   const DemoVerfahren* verfahren = DemoVerfahrenZu(demo_.Verfahren);
   const std::string name = verfahren ? verfahren->name : "Das Verfahren";
   if (paar.first == paar.second) return "Ein Zug braucht zwei verschiedene Elemente";
-  if (paar.first < 1)
+  const bool mitV = verfahren && verfahren->zugMitV;
+  if (paar.first == 0 && mitV)
+    return "H braucht " + name + " nicht, das einzufügende Element hält es in V";
+  if (paar.first == 0 || (paar.first < 0 && !mitV))
     return "Sortiert werden nur die Elemente 1 bis 8, V und H füllt " + name + " selbst";
+  const bool planV = plan && plan->paar.first == -1;
+  const auto [a, b] = paar;
+  // A child of a, and its sibling.
+  const bool kind = b == 2 * a || b == 2 * a + 1;
+  const int32_t geschwister = b % 2 == 0 ? b + 1 : b - 1;
   if (verfahren) {
     for (const Ablehnung& ablehnung : verfahren->ablehnungen) {
+      bool passt = false;
       switch (ablehnung.regel) {
         case Fehlzug::NichtBenachbart:
-          if (paar.second - paar.first != 1) return ablehnung.satz;
+          passt = b - a != 1;
           break;
         case Fehlzug::Geordnet:
-          if (demo_.Feld[paar.first] <= demo_.Feld[paar.second]) return ablehnung.satz;
+          passt = demo_.Feld[a] <= demo_.Feld[b];
+          break;
+        case Fehlzug::NichtGroesserAlsV:
+          passt = a >= 1 && demo_.Feld[a] <= demo_.Feld[-1];
+          break;
+        case Fehlzug::MitV:
+          passt = a == -1 && plan && !planV;
+          break;
+        case Fehlzug::OhneV:
+          passt = a != -1 && planV;
+          break;
+        case Fehlzug::FalscheStelle:
+          passt = a == -1 && planV && b != plan->paar.second;
+          break;
+        case Fehlzug::AndererAbstand:
+          passt = a >= 1 && plan && !planV && b - a != plan->paar.second - plan->paar.first;
+          break;
+        case Fehlzug::KeinKind:
+          passt = !kind;
+          break;
+        case Fehlzug::KleineresKind:
+          passt = kind && geschwister <= demo_.Rechts && demo_.Feld[geschwister] > demo_.Feld[b];
           break;
         case Fehlzug::Sonst:
-          return ablehnung.satz;
+          passt = true;
+          break;
       }
+      if (passt) return ablehnung.satz;
     }
   }
   return name + " macht als Nächstes einen anderen Zug";
@@ -464,6 +565,19 @@ bool Ueben::TippVerlangen() {
   return true;
 }
 
+bool Ueben::WahlErwartet() const {
+  return aktiv_ && !demo_.Fertig &&
+         ((modus_ == UebenModus::Vorhersagen && frage_.art == UebenFrage::Art::Paar) ||
+          modus_ == UebenModus::SelbstSortieren);
+}
+
+std::string Ueben::Zugfrage() const {
+  const DemoVerfahren* verfahren = DemoVerfahrenZu(demo_.Verfahren);
+  if (verfahren && verfahren->zugFrage) return verfahren->zugFrage;
+  return "Welche zwei Elemente tauscht " + std::string(verfahren ? verfahren->name : "") +
+         " als Nächstes?";
+}
+
 UebenAnsicht Ueben::Ansicht() const {
   UebenAnsicht ansicht;
   if (modus_ == UebenModus::Aus) return ansicht;
@@ -472,14 +586,10 @@ UebenAnsicht Ueben::Ansicht() const {
     ansicht.frage = FrageText();
     if (aktiv_) ansicht.stand = Punktestand();
   } else {
-    if (laeuft) {
-      const DemoVerfahren* verfahren = DemoVerfahrenZu(demo_.Verfahren);
-      ansicht.frage = "Welche zwei Elemente tauscht " +
-                      std::string(verfahren ? verfahren->name : "") + " als Nächstes?";
-    }
-    if (!rueckmeldung_.empty()) ansicht.frage = rueckmeldung_;
+    if (laeuft) ansicht.frage = Zugfrage();
     if (aktiv_) ansicht.stand = Zugzaehler();
   }
+  if (!rueckmeldung_.empty()) ansicht.frage = rueckmeldung_;
   if (ersteWahl_ && !ansicht.frage.empty())
     ansicht.frage += "  Gewählt: " + StellenText(*ersteWahl_);
 
@@ -490,8 +600,6 @@ UebenAnsicht Ueben::Ansicht() const {
   }
   ansicht.tipp = modus_ == UebenModus::SelbstSortieren;
   ansicht.tippMoeglich = laeuft;
-  const bool waehlen =
-      laeuft && (frage_.art == UebenFrage::Art::Paar || modus_ == UebenModus::SelbstSortieren);
-  if (waehlen) ansicht.balkenHinweis = ansicht.frage + " Leertaste wählt dieses Element.";
+  if (WahlErwartet()) ansicht.balkenHinweis = ansicht.frage + " Leertaste wählt dieses Element.";
   return ansicht;
 }

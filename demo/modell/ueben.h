@@ -10,11 +10,13 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 class tsortdemo;
+struct Einzelzug;
 
 enum class UebenModus : uint8_t { Aus, Vorhersagen, SelbstSortieren };
 
@@ -52,14 +54,15 @@ struct Pressenbild {
   std::vector<int32_t> rot;           // positions it drew red, each once, in order
   std::vector<std::string> zeilen;    // the narration it left
   std::array<uint8_t, 8> elemente{};  // elements 1..8 afterwards
+  int32_t meldung = 0;                // the message it wrote (0: none)
+  std::array<int32_t, 3> stellen{};   // and that message's positions
 };
 
 class Ueben {
  public:
   explicit Ueben(tsortdemo& demo);
 
-  // Switching starts the points and moves anew and forgets a bar picked and
-  // the last refusal or hint.
+  // Switching starts the points and moves anew.
   void ModusSetzen(UebenModus modus);
   UebenModus Modus() const { return modus_; }
   // A demonstration was started: points and moves begin anew.
@@ -85,6 +88,9 @@ class Ueben {
   bool WeiterErlaubt();
   // OK, or the press that clears the window after the final message.
   void Weiter();
+  // OK or Enter while WeiterErlaubt() holds it back: when an answer or a
+  // move is awaited, the question line says so first; false when none is.
+  bool WeiterVerweigern();
   // The step back: the last press with its point, or the pupil's last move.
   void Zurueck();
 
@@ -115,6 +121,8 @@ class Ueben {
   // The hint button or F1: while the pupil sorts a running demonstration,
   // the hint is shown in place of the question.
   bool TippVerlangen();
+  // Whether a bar may be picked now: a pair is asked, or the pupil sorts.
+  bool WahlErwartet() const;
   // Everything the window shows of the practice now.
   UebenAnsicht Ansicht() const;
 
@@ -123,6 +131,9 @@ class Ueben {
   struct Zugplan {
     int32_t pressen = 0;     // presses up to and including the move
     Stellenpaar paar{0, 0};  // the first and the last place it changes
+    // Presses before the move, which run on their own (comparisons); a
+    // refused move is judged where the method makes its own.
+    int32_t davor = 0;
   };
   std::optional<Zugplan> NaechsterZug();
 
@@ -144,9 +155,15 @@ class Ueben {
   void FrageStellen();
   void ErgebnisFrage(Stellenpaar paar);
   void ZuEndeOhneZug(int32_t gruppe);
-  std::string Ablehnungssatz(Stellenpaar paar) const;
+  std::string Ablehnungssatz(Stellenpaar paar, const std::optional<Zugplan>& plan) const;
+  std::optional<Zugplan> NaechsterEinzelzug(std::span<const Einzelzug> zuege);
+  // Selbst sortieren's question, in the method's own verb.
+  std::string Zugfrage() const;
   // Points and moves begin anew in the present mode.
   void Neubeginn();
+  // A bar picked and the last refusal, hint or note belong to the step they
+  // were given at: whatever changes the step forgets them.
+  void Vergessen();
 
   tsortdemo& demo_;
   UebenModus modus_ = UebenModus::Aus;
@@ -158,5 +175,5 @@ class Ueben {
   int32_t fehlversuche_ = 0;
   int32_t tipps_ = 0;
   std::optional<int32_t> ersteWahl_;  // the bar picked first, waiting for the second
-  std::string rueckmeldung_;          // the last refusal or hint, shown instead of the question
+  std::string rueckmeldung_;  // the last refusal, hint or note, shown instead of the question
 };

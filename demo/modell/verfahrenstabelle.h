@@ -18,15 +18,33 @@ struct DemoSchluss {
 };
 
 // Why practice refuses a pupil's move: the first rule in a method's list
-// that fits the move gives its sentence.
+// that fits the move gives its sentence. "The next move" is the method's.
 enum class Fehlzug : uint8_t {
-  NichtBenachbart,  // the two places are not neighbours
-  Geordnet,         // the left element is not greater than the right one
-  Sonst,            // any move other than the method's next one
+  NichtBenachbart,    // the two places are not neighbours
+  Geordnet,           // the left element is not greater than the right one
+  NichtGroesserAlsV,  // two elements, the left one not greater than the element held in V
+  MitV,               // names V, though the next move is not V's
+  OhneV,              // leaves out V, though V goes to its place next
+  FalscheStelle,      // V and a place that is not the one it goes to next
+  AndererAbstand,     // two elements not as far apart as the method moves one
+  KeinKind,           // no element k and its child 2k or 2k + 1
+  KleineresKind,      // a child whose sibling in the heap is larger
+  Sonst,              // any move other than the method's next one
 };
 struct Ablehnung {
   Fehlzug regel;
   const char* satz;
+};
+
+// Practice: a pupil's move that is one press of the narration, the press
+// that writes message meldung; von and nach say which of its positions
+// (0 a, 1 b, 2 c) the pupil names. An exchange's move also takes the silent
+// presses after it that complete the exchange.
+struct Einzelzug {
+  int32_t meldung;
+  uint8_t von;
+  uint8_t nach;
+  bool tausch = false;
 };
 
 // One row; the engines fill it with designated initializers, so that a column
@@ -56,6 +74,15 @@ struct DemoVerfahren {
   // Practice: why a move is not the method's next one; a move no rule fits
   // gets the general sentence.
   std::span<const Ablehnung> ablehnungen = {};
+  // Practice, Selbst sortieren: the pupil's moves as steps of the narration.
+  // None: a move is an exchange, from the first press that changes an
+  // element until the elements are the same values again.
+  std::span<const Einzelzug> zuege = {};
+  // Whether the pupil moves the element held in V too (the insertions).
+  bool zugMitV = false;
+  // Selbst sortieren's question, in the method's own verb; none asks which
+  // two elements the method exchanges next.
+  const char* zugFrage = nullptr;
 };
 
 extern const DemoVerfahren kBubbleSortVerfahren;

@@ -135,4 +135,30 @@ TEST_F(BaumTest, AutomaticPlayRunsShellSortToItsFinalMessage) {
   for (int k = 1; k <= 8; ++k) EXPECT_EQ(LabelFarbe(k), kSchwarz) << k;
 }
 
+// Each edge runs from below the parent's position down to its child's bar,
+// however short that bar is: two pixels above the bar's top the edge is seen.
+TEST_F(BaumTest, TheEdgesReachTheChildrensBars) {
+  Zeigen();
+  for (const char* fuellung : {"Aufsteigend", "Absteigend"}) {
+    Eintrag("Heap", fuellung)->trigger();
+    ASSERT_TRUE(teile.Baum->isVisible());
+    const QImage bild = teile.Baum->grab().toImage();
+    const QColor grund = bild.pixelColor(1, 1);
+    for (int k = 2; k <= 8; ++k) {
+      const QPointF oben = teile.Baum->Knoten(k / 2) + QPoint(0, 18);
+      const QPointF unten = teile.Baum->Knoten(k) - QPoint(0, Balken(k)->height() / 2 + 1);
+      ASSERT_LT(oben.y(), unten.y() - 2) << fuellung << k;
+      // The point of the edge two pixels above its end.
+      const QPointF punkt = unten + (oben - unten) * (2.0 / (unten.y() - oben.y()));
+      bool gesehen = false;
+      for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+          gesehen = gesehen || bild.pixelColor(punkt.toPoint() + QPoint(dx, dy)) != grund;
+        }
+      }
+      EXPECT_TRUE(gesehen) << fuellung << " child " << k;
+    }
+  }
+}
+
 }  // namespace

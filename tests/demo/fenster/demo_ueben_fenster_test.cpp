@@ -148,4 +148,44 @@ TEST_F(UebenFenster, BalkenMitTabErreichbarUndMitLeertasteGewaehlt) {
   EXPECT_EQ(demo.Feld[8], 80);
 }
 
+// Enter runs the next step wherever nothing is asked, also while a bar has
+// the keyboard focus; where an answer is awaited, the question line says so.
+TEST_F(UebenFenster, EnterAufEinemBalkenGehtWeiterOderSagtWasFehlt) {
+  Zeigen();
+  teile.Vorhersagen->setChecked(true);
+  teile.absteigendBubble->trigger();
+  QTest::keyClick(&form, Qt::Key_J);
+  ASSERT_EQ(demo.Vergleiche, 1);
+  ASSERT_TRUE(teile.BitBtnWeiter->isEnabled());
+  // The pupil clicks bar 3 while nothing is asked: it takes the focus.
+  teile.GroupBoxen[4]->setFocus();
+  ASSERT_TRUE(Warten([&] { return QApplication::focusWidget() == teile.GroupBoxen[4]; }));
+  QTest::keyClick(teile.GroupBoxen[4], Qt::Key_Return);
+  QTest::keyClick(teile.GroupBoxen[4], Qt::Key_Enter);
+  // The exchange's two thirds ran; the next pair is asked.
+  EXPECT_EQ(demo.Zuweisungen, 3);
+  ASSERT_EQ(Frage(), QStringLiteral("Welche zwei Elemente werden als Nächstes verglichen?"));
+  // A pair is awaited: Enter on a bar picks it, as the space bar does.
+  QTest::keyClick(teile.GroupBoxen[4], Qt::Key_Return);
+  EXPECT_TRUE(Frage().endsWith(QStringLiteral("Gewählt: 3")));
+  // Again on the same bar takes the pick back.
+  QTest::keyClick(teile.GroupBoxen[4], Qt::Key_Return);
+  EXPECT_EQ(Frage(), QStringLiteral("Welche zwei Elemente werden als Nächstes verglichen?"));
+  // An outcome is awaited: Enter, on a bar or the window, runs nothing and says so.
+  QTest::keyClick(&form, Qt::Key_2);
+  QTest::keyClick(&form, Qt::Key_3);
+  ASSERT_TRUE(teile.AntwortJ->isVisible());
+  const int32_t vergleiche = demo.Vergleiche;
+  const QString memo = Memo();
+  QTest::keyClick(teile.GroupBoxen[4], Qt::Key_Return);
+  EXPECT_EQ(Frage(), QStringLiteral("Erst antworten: Was ergibt der Vergleich? "
+                                    "J oder N wählt die Antwort."));
+  QTest::keyClick(&form, Qt::Key_Return);
+  EXPECT_EQ(demo.Vergleiche, vergleiche);
+  EXPECT_EQ(Memo(), memo);
+  // The answer takes the note with it.
+  QTest::keyClick(&form, Qt::Key_J);
+  EXPECT_EQ(Frage(), QString());
+}
+
 }  // namespace

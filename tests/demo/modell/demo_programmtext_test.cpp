@@ -248,6 +248,33 @@ TEST_F(ProgrammTest, HeapSortLightsTheLineOfEachPress) {
   EXPECT_EQ(Lauf('P'), erwartet);
 }
 
+// j belongs to the sift-down's loop: at its head, before "j ← 2k", and
+// outside the sift-down the panel shows no value of an earlier one.
+TEST_F(ProgrammTest, HeapSortShowsJOnlyInsideTheSiftDown) {
+  for (const std::array<uint16_t, 8>& werte :
+       {std::array<uint16_t, 8>{80, 70, 60, 50, 40, 30, 20, 10},
+        std::array<uint16_t, 8>{10, 20, 30, 40, 50, 60, 70, 80}, kVorneVertauscht}) {
+    demo.FeldEigeneWerte(werte);
+    ::Starten(demo, 'P');
+    int geprueft = 0;
+    for (int k = 0; k < 1000 && !demo.Fertig; ++k) {
+      demo.Weiter();
+      const std::string hell = Hell();
+      ASSERT_FALSE(fenster.letzter.variablen.empty());
+      const std::string& variablen = fenster.letzter.variablen[0];
+      const bool ausserhalb = hell == "2" || hell == "4" || hell == "5" || hell == "6";
+      if (hell == "8" || ausserhalb) {
+        EXPECT_NE(variablen.find("j = –"), std::string::npos) << hell << ": " << variablen;
+        ++geprueft;
+      } else if (hell == "9") {
+        EXPECT_NE(variablen.find("j = " + std::to_string(2 * demo.Lauf)), std::string::npos)
+            << variablen;
+      }
+    }
+    EXPECT_GT(geprueft, 0);
+  }
+}
+
 // ---- Every press of every run lights what it counted ----------------------
 
 struct Linien {

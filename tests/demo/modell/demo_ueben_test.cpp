@@ -239,9 +239,19 @@ INSTANTIATE_TEST_SUITE_P(AlleVerfahren, UebenTest, ::testing::ValuesIn(AlleFaell
 
 // ---- Hand-checked cases ---------------------------------------------------------
 
+// A refused move. The own numbers {4711, 12, 9999, 12, 0, 815, 4711, 3} stand as heights
+// 60 30 70 30 10 50 60 20.
+struct Fehlzugfall {
+  char verfahren;
+  Stellenpaar zug;
+  const char* satz;
+};
+
 class UebenFall : public DemoTest {
  protected:
   UebenFall() : ueben(demo) {}
+  // The move is refused with the sentence and changes nothing.
+  void Ablehnen(const Fehlzugfall& fall);
   void Beginnen(UebenModus modus, char verfahren, Fuellung fuellung) {
     ueben.ModusSetzen(modus);
     Fuellen(fuellung);
@@ -250,14 +260,6 @@ class UebenFall : public DemoTest {
     fenster.Protokoll();
   }
   Ueben ueben;
-};
-
-// The own numbers {4711, 12, 9999, 12, 0, 815, 4711, 3} stand as heights
-// 60 30 70 30 10 50 60 20.
-struct Fehlzugfall {
-  char verfahren;
-  Stellenpaar zug;
-  const char* satz;
 };
 
 TEST_F(UebenFall, FalscheZuegeWerdenMitDemSatzDesVerfahrensAbgelehnt) {
@@ -291,37 +293,197 @@ TEST_F(UebenFall, FalscheZuegeWerdenMitDemSatzDesVerfahrensAbgelehnt) {
   };
   for (const Fehlzugfall& fall : faelle) {
     Beginnen(UebenModus::SelbstSortieren, fall.verfahren, Fuellung::Eigene);
-    const DemoAnzeige bild = demo.Anzeige();
-    const DemoFeld feld = demo.Feld;
-    const Ueben::Zugantwort antwort = ueben.Zug(fall.zug.first, fall.zug.second);
-    EXPECT_FALSE(antwort.ausgefuehrt) << fall.verfahren << fall.zug.first << fall.zug.second;
-    EXPECT_EQ(antwort.satz, fall.satz) << fall.verfahren << fall.zug.first << fall.zug.second;
-    EXPECT_EQ(ueben.Fehlversuche(), 1);
-    EXPECT_EQ(demo.Anzeige(), bild);
-    EXPECT_EQ(demo.Feld.zellen, feld.zellen);
-    EXPECT_EQ(demo.Vergleiche, 0);
-    EXPECT_TRUE(fenster.Protokoll().empty());
+    Ablehnen(fall);
   }
+}
+
+// The further methods say why in their own terms, judged where the method
+// makes its move (the comparisons before it run on their own). Some cases
+// begin after the method's first move, given as vorher.
+TEST_F(UebenFall, FalscheZuegeDerWeiterenVerfahrenMitIhrerRegel) {
+  struct Fall {
+    Fehlzugfall fall;
+    std::vector<Stellenpaar> vorher;
+  };
+  const char* const ohneMarkeV =
+      "Einfügen ohne Marke fügt V erst ein, wenn links davon kein größeres Element mehr steht "
+      "oder der Anfang des Feldes erreicht ist";
+  const Fall faelle[] = {
+      // Shaker-Sort's next move exchanges 1 and 2.
+      {{'K', {1, 3}, "Shaker-Sort vergleicht nur benachbarte Elemente"}, {}},
+      {{'K', {2, 3}, "Shaker-Sort tauscht nur, wenn das linke Element größer ist als das rechte"},
+       {}},
+      {{'K',
+        {3, 4},
+        "Shaker-Sort geht das Feld Paar für Paar abwechselnd nach rechts und wieder zurück nach "
+        "links durch"},
+       {}},
+      // Einfügen ohne Marke holds the 30 of 2 in V and moves the 60 of 1 on.
+      {{'O', {-1, 1}, ohneMarkeV}, {}},
+      {{'O',
+        {1, 3},
+        "Einfügen ohne Marke verschiebt ein Element immer nur um eine Stelle nach rechts"},
+       {}},
+      {{'O', {2, 3}, "Einfügen ohne Marke verschiebt nur Elemente, die größer sind als V"}, {}},
+      {{'O',
+        {3, 4},
+        "Einfügen ohne Marke verschiebt die größeren Elemente links von V eines nach dem anderen, "
+        "von rechts her, um eine Stelle nach rechts"},
+       {}},
+      {{'O', {0, 3}, "H braucht Einfügen ohne Marke nicht, das einzufügende Element hält es in V"},
+       {}},
+      // Then the start of the field is reached: V goes to 1.
+      {{'O', {2, 3}, "Die Einfügestelle ist gefunden: Einfügen ohne Marke fügt jetzt V dort ein"},
+       {{1, 2}}},
+      {{'O',
+        {-1, 2},
+        "Einfügen ohne Marke fügt V direkt rechts neben dem ersten Element ein, das nicht größer "
+        "ist, oder am Anfang des Feldes"},
+       {{1, 2}}},
+      // Binary insertion halves 1..2 to 1 and moves the 60 up to free it.
+      {{'N',
+        {-1, 1},
+        "Binäres Einfügen fügt V erst ein, wenn alle Elemente ab der Einfügestelle um eine Stelle "
+        "nach rechts gerückt sind"},
+       {}},
+      {{'N', {1, 3}, "Binäres Einfügen rückt ein Element immer nur um eine Stelle nach rechts"},
+       {}},
+      {{'N',
+        {4, 5},
+        "Binäres Einfügen sucht die Einfügestelle durch Halbieren und rückt dann die Elemente ab "
+        "dort, das rechte zuerst, um eine Stelle nach rechts"},
+       {}},
+      {{'N', {2, 3}, "Die Einfügestelle ist frei: Binäres Einfügen fügt jetzt V dort ein"},
+       {{1, 2}}},
+      {{'N',
+        {-1, 2},
+        "Binäres Einfügen findet die Einfügestelle durch Halbieren des Suchbereichs, und sie liegt "
+        "woanders"},
+       {{1, 2}}},
+      // Shell-Sort with gap 3 holds the 30 of 4 in V and moves the 60 of 1 on to 4.
+      {{'L',
+        {1, 2},
+        "Shell-Sort vergleicht und verschiebt nur Elemente, die eine Schrittweite "
+        "auseinanderliegen"},
+       {}},
+      {{'L',
+        {-1, 4},
+        "Shell-Sort fügt V erst ein, wenn in seiner Folge links davon kein größeres Element mehr "
+        "steht"},
+       {}},
+      {{'L', {2, 5}, "Shell-Sort verschiebt nur Elemente, die größer sind als V"}, {}},
+      {{'L',
+        {3, 6},
+        "Shell-Sort fügt bei jeder Schrittweite die Elemente einer Folge der Reihe nach von links "
+        "her ein"},
+       {}},
+      {{'L', {4, 7}, "Die Einfügestelle ist gefunden: Shell-Sort fügt jetzt V dort ein"}, {{1, 4}}},
+      {{'L',
+        {-1, 4},
+        "Shell-Sort fügt V in seiner Folge direkt hinter dem ersten Element ein, das nicht größer "
+        "ist"},
+       {{1, 4}}},
+      // Heap-Sort's building sifts 60 down from 1: its larger child, the 70 of 3, moves up.
+      {{'P', {1, 2}, "Heap-Sort lässt von zwei Kindern das größere aufrücken"}, {}},
+      {{'P',
+        {1, 4},
+        "Heap-Sort lässt nur ein Kind an der Stelle 2k oder 2k+1 in die Lücke an der Stelle k "
+        "aufrücken, und die Wurzel kommt erst ans Ende, wenn das Feld ein Heap ist"},
+       {}},
+      {{'P',
+        {3, 7},
+        "Heap-Sort lässt ein Kind nur in die Lücke aufrücken, wenn es größer ist als das "
+        "versickernde Element in V"},
+       {}},
+      {{'P', {-1, 1}, "Sortiert werden nur die Elemente 1 bis 8, V und H füllt Heap-Sort selbst"},
+       {}},
+  };
+  for (const Fall& fall : faelle) {
+    Beginnen(UebenModus::SelbstSortieren, fall.fall.verfahren, Fuellung::Eigene);
+    for (const Stellenpaar& zug : fall.vorher) {
+      ASSERT_TRUE(ueben.Zug(zug.first, zug.second).ausgefuehrt) << fall.fall.verfahren;
+    }
+    fenster.Protokoll();
+    Ablehnen(fall.fall);
+  }
+}
+
+TEST_F(UebenFall, DieZuegeDerWeiterenVerfahrenAufEigenenWerten) {
+  // The moves the refusals above are measured against are the methods' own.
+  const std::pair<char, Stellenpaar> faelle[] = {
+      {'K', {1, 2}}, {'O', {1, 2}}, {'N', {1, 2}}, {'L', {1, 4}}, {'P', {1, 3}}};
+  for (const auto& [verfahren, zug] : faelle) {
+    Beginnen(UebenModus::SelbstSortieren, verfahren, Fuellung::Eigene);
+    EXPECT_TRUE(ueben.Zug(zug.first, zug.second).ausgefuehrt) << verfahren;
+  }
+}
+
+void UebenFall::Ablehnen(const Fehlzugfall& fall) {
+  const DemoAnzeige bild = demo.Anzeige();
+  const DemoFeld feld = demo.Feld;
+  const int32_t vergleiche = demo.Vergleiche;
+  const Ueben::Zugantwort antwort = ueben.Zug(fall.zug.first, fall.zug.second);
+  EXPECT_FALSE(antwort.ausgefuehrt) << fall.verfahren << fall.zug.first << fall.zug.second;
+  EXPECT_EQ(antwort.satz, fall.satz) << fall.verfahren << fall.zug.first << fall.zug.second;
+  EXPECT_EQ(ueben.Fehlversuche(), 1);
+  EXPECT_EQ(demo.Anzeige(), bild);
+  EXPECT_EQ(demo.Feld.zellen, feld.zellen);
+  EXPECT_EQ(demo.Vergleiche, vergleiche);
+  EXPECT_TRUE(fenster.Protokoll().empty());
 }
 
 TEST_F(UebenFall, DieErstenZuegeAufAbsteigendenWerten) {
   // 80 ... 10: Bubble-Sort moves the 80 up pair by pair, Selection-Sort
-  // exchanges from both ends, Insertion-Sort puts each element at the front.
+  // exchanges from both ends. The insertions move each element one place on
+  // and put the held one at the front: (i-1, i), ..., (1, 2), (V, 1) for each
+  // i; Shell-Sort does so along 1, 4, 7 first. Heap-Sort's field is a heap
+  // already: the root goes to the end, then the larger child moves up.
+  std::vector<Stellenpaar> einfuegen;
+  for (int32_t i = 2; i <= 8; ++i) {
+    for (int32_t j = i - 1; j >= 1; --j) einfuegen.emplace_back(j, j + 1);
+    einfuegen.emplace_back(-1, 1);
+  }
   const std::pair<char, std::vector<Stellenpaar>> faelle[] = {
       {'B', {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {1, 2}}},
       {'S', {{1, 8}, {2, 7}, {3, 6}, {4, 5}}},
-      {'I', {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 8}}},
+      {'I', einfuegen},
+      {'O', einfuegen},
+      {'N', einfuegen},
+      {'L', {{1, 4}, {-1, 1}, {4, 7}, {1, 4}, {-1, 1}}},
+      {'P', {{1, 8}, {1, 2}, {2, 4}, {1, 7}, {1, 3}, {3, 6}}},
   };
   for (const auto& [verfahren, zuege] : faelle) {
     Beginnen(UebenModus::SelbstSortieren, verfahren, Fuellung::Absteigend);
     for (const Stellenpaar& zug : zuege) {
-      EXPECT_TRUE(ueben.Zug(zug.first, zug.second).ausgefuehrt) << verfahren << zug.first;
+      EXPECT_TRUE(ueben.Zug(zug.first, zug.second).ausgefuehrt)
+          << verfahren << zug.first << zug.second;
     }
-    if (verfahren != 'B') {
+    if (verfahren == 'S' || zuege == einfuegen) {
       EXPECT_TRUE(demo.Fertig) << verfahren;
       EXPECT_EQ(fenster.meldung.back(), "Sortiert mit " + std::to_string(zuege.size()) +
                                             " eigenen Zügen, 0 Fehlversuchen und 0 Tipps");
     }
+  }
+}
+
+// Each method asks for its move in its own verb: the insertions shift an
+// element or put the held one into its place, Heap-Sort moves a child up or
+// the root to the end.
+TEST_F(UebenFall, DieFrageNenntDenZugDesVerfahrens) {
+  const std::pair<char, const char*> faelle[] = {
+      {'B', "Welche zwei Elemente tauscht Bubble-Sort als Nächstes?"},
+      {'K', "Welche zwei Elemente tauscht Shaker-Sort als Nächstes?"},
+      {'I', "Welches Element verschiebt Insertion-Sort als Nächstes, und wohin?"},
+      {'O', "Welches Element verschiebt Einfügen ohne Marke als Nächstes, und wohin?"},
+      {'N', "Welches Element verschiebt Binäres Einfügen als Nächstes, und wohin?"},
+      {'L', "Welches Element verschiebt Shell-Sort als Nächstes, und wohin?"},
+      {'P',
+       "Welches Element bewegt Heap-Sort als Nächstes wohin: ein Kind in die Lücke oder die "
+       "Wurzel ans Ende?"},
+  };
+  for (const auto& [verfahren, frage] : faelle) {
+    Beginnen(UebenModus::SelbstSortieren, verfahren, Fuellung::Zufall);
+    EXPECT_EQ(ueben.Ansicht().frage, frage) << verfahren;
   }
 }
 
@@ -389,6 +551,80 @@ TEST_F(UebenFall, OhneUebenBleibtOkWieBisher) {
   ueben.Weiter();
   EXPECT_EQ(demo.Vergleiche, 0);
   EXPECT_FALSE(fenster.Protokoll().empty());
+}
+
+// A refusal, a hint or a pick belongs to the step it was given at: the step
+// back, a new start and the abort take it with them.
+TEST_F(UebenFall, AblehnungTippUndWahlGehenMitIhremSchritt) {
+  const std::string frage = "Welche zwei Elemente tauscht Bubble-Sort als Nächstes?";
+  const std::pair<const char*, std::function<void()>> wege[] = {
+      {"step back", [this] { ueben.Zurueck(); }},
+      {"new start",
+       [this] {
+         Fuellen(Fuellung::Absteigend);
+         Starten('B');
+         ueben.Begonnen();
+       }},
+  };
+  for (const auto& [was, weg] : wege) {
+    Beginnen(UebenModus::SelbstSortieren, 'B', Fuellung::Absteigend);
+    ASSERT_TRUE(ueben.Zug(1, 2).ausgefuehrt);
+    for (const std::function<void(Ueben&)>& zuletzt :
+         std::vector<std::function<void(Ueben&)>>{[](Ueben& u) { u.TippVerlangen(); },
+                                                  [](Ueben& u) {
+                                                    u.Waehlen(1);
+                                                    u.Waehlen(3);
+                                                  },
+                                                  [](Ueben& u) { u.Waehlen(4); }}) {
+      if (ueben.EigeneZuege() == 0) {
+        ASSERT_TRUE(ueben.Zug(1, 2).ausgefuehrt);
+      }
+      zuletzt(ueben);
+      ASSERT_NE(ueben.Ansicht().frage, frage) << was;
+      weg();
+      EXPECT_EQ(ueben.Ansicht().frage, frage) << was;
+      EXPECT_EQ(ueben.Ansicht().balkenHinweis, frage + " Leertaste wählt dieses Element.") << was;
+    }
+  }
+  // Aborted, nothing is asked and nothing of the last move is left.
+  ueben.TippVerlangen();
+  demo.Abbrechen();
+  ueben.Beendet();
+  EXPECT_EQ(ueben.Ansicht().frage, "");
+}
+
+// Where the pupil has to answer first, OK is held back and says why; where
+// nothing is asked, it runs the step.
+TEST_F(UebenFall, WeiterSagtWasZuerstGefragtIst) {
+  Beginnen(UebenModus::Vorhersagen, 'B', Fuellung::Absteigend);
+  EXPECT_TRUE(ueben.WeiterVerweigern());
+  EXPECT_EQ(ueben.Ansicht().frage,
+            "Erst antworten: Was ergibt der Vergleich? J oder N wählt die Antwort.");
+  EXPECT_EQ(demo.Vergleiche, 0);
+  ASSERT_TRUE(ueben.Antworten(0));
+  EXPECT_EQ(ueben.Ansicht().frage, "");
+  EXPECT_FALSE(ueben.WeiterVerweigern());
+  ueben.Weiter();
+  ueben.Weiter();
+  ASSERT_EQ(ueben.Frage().art, UebenFrage::Art::Paar);
+  EXPECT_TRUE(ueben.WeiterVerweigern());
+  EXPECT_EQ(ueben.Ansicht().frage,
+            "Erst antworten: Welche zwei Elemente werden als Nächstes verglichen? "
+            "Zwei Balken oder ihre Ziffern wählen sie.");
+  // The step back takes the note too.
+  ueben.Zurueck();
+  EXPECT_EQ(ueben.Ansicht().frage, "");
+
+  Beginnen(UebenModus::SelbstSortieren, 'B', Fuellung::Absteigend);
+  EXPECT_TRUE(ueben.WeiterVerweigern());
+  EXPECT_EQ(ueben.Ansicht().frage,
+            "Erst bist du am Zug: Welche zwei Elemente tauscht Bubble-Sort als Nächstes? "
+            "Zwei Balken oder ihre Ziffern wählen den Zug.");
+  ASSERT_TRUE(ueben.Zug(1, 2).ausgefuehrt);
+  EXPECT_EQ(ueben.Ansicht().frage, "Welche zwei Elemente tauscht Bubble-Sort als Nächstes?");
+
+  Beginnen(UebenModus::Aus, 'B', Fuellung::Absteigend);
+  EXPECT_FALSE(ueben.WeiterVerweigern());
 }
 
 // ---- What the window shows, in words --------------------------------------------
