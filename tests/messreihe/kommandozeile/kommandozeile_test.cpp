@@ -16,6 +16,8 @@
 #include <functional>
 #include <tuple>
 
+#include "messreihe/modell/messreihe.h"
+
 #include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -335,6 +337,31 @@ TEST(KommandozeileTest, HelpAndVersionInGerman) {
                   .match(QString::fromUtf8(version.aus))
                   .hasMatch())
       << version.aus.toStdString();
+}
+
+// The manual page repeats the defaults that the program and its help take from one place
+// (MessreiheVorgabe): a default changed there must not leave the page saying the old one.
+TEST(KommandozeileTest, TheManualPageSaysTheProgramsDefaults) {
+  QFile datei(QStringLiteral(VELMORA_HANDBUCH));
+  ASSERT_TRUE(datei.open(QIODevice::ReadOnly | QIODevice::Text));
+  QString seite = QString::fromUtf8(datei.readAll());
+  seite.replace(QStringLiteral("\\-"), QStringLiteral("-"));
+  seite.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  using V = MessreiheVorgabe;
+  const std::string erwartet[] = {
+      "Ohne Angaben: alle neun Verfahren, " + ZahlMitPunkten(V::kVon) + " bis " +
+          ZahlMitPunkten(V::kBis) + " Elemente (verdoppelt), zufällig gefüllt, " +
+          std::to_string(V::kWiederholungen) + " Wiederholungen, Zeitlimit " +
+          std::to_string(V::kZeitlimit) + " s je Punkt.",
+      "Kleinste Anzahl (Vorgabe " + std::to_string(V::kVon) + ").",
+      "Größte Anzahl (Vorgabe " + std::to_string(V::kBis) + ").",
+      "zur nächsten (Vorgabe " + Dezimal(V::kFaktor, 0) + ").",
+      "der Median zählt (Vorgabe " + std::to_string(V::kWiederholungen) + ").",
+      "Vorgabe " + std::to_string(V::kZeitlimit) + ".",
+  };
+  for (const std::string& satz : erwartet) {
+    EXPECT_TRUE(seite.contains(QString::fromStdString(satz))) << satz;
+  }
 }
 
 // Ctrl+C, `timeout` and a closed terminal all keep what was measured, and the status says which.
