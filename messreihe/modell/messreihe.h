@@ -37,7 +37,7 @@ inline constexpr int32_t kMessreiheEichAnzahl = 10'000;
 struct MessreiheVorgabe {
   static constexpr int32_t kVon = 10'000;
   static constexpr int32_t kBis = 320'000;
-  static constexpr double kFaktor = 2;        // from one size to the next
+  static constexpr double kFaktor = 2;         // from one size to the next
   static constexpr int32_t kSchritt = 10'000;  // the window's step, where a step is chosen
   static constexpr int kWiederholungen = 3;
   static constexpr int kZeitlimit = 60;  // processor seconds a point may take
@@ -47,9 +47,11 @@ struct MessreiheAuftrag {
   std::vector<Methode> methoden;  // in this order at every size
   Fuellung fuellung = Fuellung::Zufaellig;
   std::vector<int32_t> anzahlen;  // ascending, 1 .. kMessreiheHoechstAnzahl
-  int wiederholungen = MessreiheVorgabe::kWiederholungen;  // timed runs per point; the median counts
-  double zeitlimit = MessreiheVorgabe::kZeitlimit;  // processor seconds a point may take; 0: no limit
-  uint64_t saat = 0;              // seeds the random fill once per series
+  int wiederholungen =
+      MessreiheVorgabe::kWiederholungen;  // timed runs per point; the median counts
+  double zeitlimit =
+      MessreiheVorgabe::kZeitlimit;  // processor seconds a point may take; 0: no limit
+  uint64_t saat = 0;                 // seeds the random fill once per series
 };
 
 struct Messpunkt {
@@ -61,6 +63,10 @@ struct Messpunkt {
   double schaetzung = 0;  // seconds the point would have taken (left-out points)
   double zeit = 0;        // median wall time of the core, seconds
   double cpuZeit = 0;     // median thread CPU time of the core, seconds
+  // All runs of the point together, the counting one too: what the time limit weighs is the
+  // processor's share, cpuSumme; a loaded machine stretches wandSumme far beyond it.
+  double wandSumme = 0;
+  double cpuSumme = 0;
   uint64_t vergleiche = 0;
   uint64_t zuweisungen = 0;
 };
@@ -174,3 +180,12 @@ std::string RestText(const MessreiheStand& stand);
 std::string EndeText(bool abgebrochen, size_t punkte);
 // A left-out point's place for its times: "ausgelassen: geschätzt 2 min, mehr als das Zeitlimit".
 std::string AusgelassenText(const Messpunkt& punkt);
+// The time limit counts processor time. A point that took more than kMessreiheWeitUeberzogen
+// times the limit by the clock says so, since the user waits by the clock:
+// "Shaker-Sort mit 40.000 Elementen brauchte 40 s statt höchstens 2 s: …". Empty for every
+// other point, and without a limit.
+inline constexpr double kMessreiheWeitUeberzogen = 2;
+std::string UeberzogenText(const Messpunkt& punkt, double zeitlimit);
+// What a save of the series' CSV or chart did: "Gespeichert: reihe.csv" or
+// "Nicht gespeichert: reihe.csv".
+std::string SpeicherText(bool gespeichert, const std::string& dateiname);

@@ -295,7 +295,9 @@ TEST(KommandozeileTest, HelpAndVersionInGerman) {
   const QString text = QString::fromUtf8(hilfe.aus);
   for (const char* teil : {"--verfahren", "--anzahl", "--von", "--bis", "--faktor", "--fuellung",
                            "--wiederholungen", "--saat", "--zeitlimit", "--csv", "--diagramm",
-                           "--format", "Zeigt diese Hilfe.", "Kommaliste der Verfahren"}) {
+                           "--format", "Zeigt diese Hilfe.", "Kommaliste der Verfahren",
+                           // What the time limit counts, in the summary and at the option.
+                           "Zeitlimit 60 s Rechenzeit je Punkt", "nicht die Uhrzeit"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(teil))) << teil;
   }
   const Ergebnis version = Aufrufen({"--version"});
@@ -348,7 +350,9 @@ TEST(KommandozeileTest, StopSignalsWriteWhatWasMeasuredSoFar) {
 // small file system of its own: tests/gemeinsam/kleiner_datentraeger.sh runs this on a small tmpfs.
 TEST(KleinerDatentraeger, AFullDiskIsReportedAndTheOldFilesStayWhole) {
   const char* ort = std::getenv("VELMORA_KLEINER_DATENTRAEGER");
-  if (!ort) GTEST_SKIP() << "needs a small file system of its own (tests/gemeinsam/kleiner_datentraeger.sh)";
+  if (!ort)
+    GTEST_SKIP()
+        << "needs a small file system of its own (tests/gemeinsam/kleiner_datentraeger.sh)";
   const QDir platz(QString::fromLocal8Bit(ort));
   const QStringList reihe = {"--verfahren", "bubble,quick",     "--anzahl",
                              "100,200,400", "--wiederholungen", "1"};
