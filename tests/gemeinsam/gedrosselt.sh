@@ -7,6 +7,8 @@
 set -u
 "$@" &
 kind=$!
+# Ended from outside (ctest's timeout, Ctrl+C): the program goes too, and is never left stopped.
+trap 'kill -TERM "$kind" 2>/dev/null; kill -CONT "$kind" 2>/dev/null; exit 143' TERM INT HUP
 while kill -STOP "$kind" 2>/dev/null; do
   sleep 0.09
   kill -CONT "$kind" 2>/dev/null || break
