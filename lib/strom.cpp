@@ -177,34 +177,32 @@ bool EigenschaftenUebertragen(std::FILE* neu, const std::string& neuPfad, const 
 #endif
 }
 
-// Makes room for laenge bytes in the open file before its old bytes are written over, its
-// contents untouched: false (the file as it was) when the disk has no room for them. The blocks
-// are reserved where the file system can; elsewhere the file is extended with zeros first.
-bool LaengeReservieren(std::FILE* datei, const std::string& pfad, std::uintmax_t laenge) {
-  std::error_code fehler;
-  const std::uintmax_t alt = fs::file_size(pfad, fehler);
-  if (fehler) return false;
+// Makes room for laenge bytes in the open file of alt bytes before its old bytes are written
+// over, its contents untouched: false when the disk has no room for them. The blocks are reserved
+// where the file system can; elsewhere the file is extended with zeros first. Both can fail with
+// the file grown (the C library emulates posix_fallocate on file systems without it, such as
+// ext2 and many network ones, by writing): the caller cuts it back once the file is closed, when
+// no buffered zero can follow any more.
+bool LaengeReservieren(std::FILE* datei, std::uintmax_t alt, std::uintmax_t laenge) {
   if (laenge <= alt) return true;
+  bool nullenSchreiben = true;
 #if VELMORA_POSIX
   const int grund = ::posix_fallocate(::fileno(datei), 0, static_cast<off_t>(laenge));
   if (grund == 0) return true;
-  if (grund != EOPNOTSUPP && grund != EINVAL) {
-    errno = grund;  // posix_fallocate returns its reason instead of setting it
-    return false;
-  }
+  nullenSchreiben = grund == EOPNOTSUPP || grund == EINVAL;
+  errno = grund;  // posix_fallocate returns its reason instead of setting it
 #endif
-  static const char kNullen[4096] = {};
-  bool gut = std::fseek(datei, 0, SEEK_END) == 0;
-  for (std::uintmax_t rest = laenge - alt; gut && rest > 0;) {
-    const std::size_t n = static_cast<std::size_t>(std::min<std::uintmax_t>(rest, sizeof kNullen));
-    gut = std::fwrite(kNullen, 1, n, datei) == n;
-    rest -= n;
-  }
-  gut = std::fflush(datei) == 0 && gut;
-  if (!gut) {
-    const int nummer = errno;
-    fs::resize_file(pfad, alt, fehler);  // the zeros that fitted go again
-    errno = nummer;
+  bool gut = false;
+  if (nullenSchreiben) {
+    static const char kNullen[4096] = {};
+    gut = std::fseek(datei, 0, SEEK_END) == 0;
+    for (std::uintmax_t rest = laenge - alt; gut && rest > 0;) {
+      const std::size_t n =
+          static_cast<std::size_t>(std::min<std::uintmax_t>(rest, sizeof kNullen));
+      gut = std::fwrite(kNullen, 1, n, datei) == n;
+      rest -= n;
+    }
+    gut = std::fflush(datei) == 0 && gut;
   }
   return gut;
 }
@@ -311,22 +309,27 @@ void TErsatzDatei::Uebernehmen() {
   if (art_ == Art::Ueberschreiben) {
     // Written over the old bytes and cut to length afterwards, so the file is never empty in
     // between and a shorter stack needs no room beyond what the file has. A longer one gets its
-    // room first: a full disk then fails with the old file whole.
-    errno = 0;
-    const bool geschrieben =
-        LaengeReservieren(datei_, ziel_, inhalt_.size()) && std::fseek(datei_, 0, SEEK_SET) == 0 &&
-        (inhalt_.empty() ||
-         std::fwrite(inhalt_.data(), 1, inhalt_.size(), datei_) == inhalt_.size()) &&
-        std::fflush(datei_) == 0;
+    // room first: a full disk then fails with the old file whole, at its old length: no zeros and
+    // no reserved room stay behind, whatever failed.
+    std::error_code fehler;
+    const std::uintmax_t alt = fs::file_size(ziel_, fehler);
+    errno = fehler ? fehler.value() : 0;
+    const bool geschrieben = !fehler && LaengeReservieren(datei_, alt, inhalt_.size()) &&
+                             std::fseek(datei_, 0, SEEK_SET) == 0 &&
+                             (inhalt_.empty() || std::fwrite(inhalt_.data(), 1, inhalt_.size(),
+                                                             datei_) == inhalt_.size()) &&
+                             std::fflush(datei_) == 0;
     int nummer = errno;
     const bool geschlossen = std::fclose(datei_) == 0;
     if (geschrieben && !geschlossen) nummer = errno;
     datei_ = nullptr;
-    std::error_code fehler;
-    if (geschrieben && geschlossen) fs::resize_file(ziel_, inhalt_.size(), fehler);
-    if (fehler) nummer = fehler.value();
-    if (!geschrieben || !geschlossen || fehler) throw SchreibFehler(nummer);
-    return;
+    if (geschrieben && geschlossen) {
+      fs::resize_file(ziel_, inhalt_.size(), fehler);
+      if (!fehler) return;
+      nummer = fehler.value();
+    }
+    if (!fehler) fs::resize_file(ziel_, alt, fehler);  // what was added goes, and its room
+    throw SchreibFehler(nummer);
   }
   errno = 0;
   const bool geschrieben = std::fflush(datei_) == 0 && !std::ferror(datei_);

@@ -31,10 +31,11 @@ VELMORA_PAKET_PKGS=(dpkg-dev file qt6-translations-l10n)
 # run on a virtual X display with a window manager, and are read there through
 # the screen readers' AT-SPI bus on a session bus of their own (the real
 # program driven by its keys through xdotool); the fresh-root
-# check bootstraps a Debian root to run ./run.sh in.
+# check bootstraps a Debian root to run ./run.sh in; a full disk is shown on a
+# small ext2 image (mkfs.ext2, mount's loop devices).
 VELMORA_TEST_PKGS=(libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev
   qt6-translations-l10n dpkg-dev file desktop-file-utils appstream lintian
   xvfb xauth x11-utils imagemagick openbox at-spi2-core dbus-x11 python3-pyatspi xdotool
-  debootstrap)
+  debootstrap e2fsprogs mount)
 
 velmora_jobs() { nproc 2>/dev/null || echo 2; }

@@ -4,7 +4,9 @@
 # the comparison window after a run of all methods, the demonstration window
 # in the middle of a Quick-Sort demonstration, of the further methods and in
 # both practice modes, the Info box; then, in a second start, every method with
-# its code panel, and the panel at zoom 1,5 on a 1280 x 1024 screen.
+# its code panel, and the panel at zoom 1,5 on a 1280 x 1024 screen; the
+# series window after a series of all methods; the demonstration at zoom 2 on
+# a 2560 x 1600 screen.
 # Usage: scripts/screenshots.sh [OUTPUT_DIR]   (default docs/bilder)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -134,4 +136,62 @@ import -window "$demo" "$ziel/programmtext-zoom-1-5.png"
 tasten "$demo" alt+w e z $(schritte 30)
 sleep 0.5
 import -window root "$ziel/programmtext-heap-zoom-1-5.png"
+kill "$programm"
+wait "$programm" 2>/dev/null || true
+
+# Settings of their own again, so that neither zoom nor panel carries over.
+neue_einstellungen() {
+  einstellungen=$(mktemp -d)
+  anzeige_ordner+=("$einstellungen")
+}
+# Waits until the program has used no processor time for three seconds: a series is over.
+ruhig() {
+  local vorher= jetzt ruhe=0
+  for _ in $(seq 1200); do
+    jetzt=$(awk '{print $14 + $15}' "/proc/$programm/stat")
+    if [ "$jetzt" = "$vorher" ]; then ruhe=$((ruhe + 1)); else ruhe=0; fi
+    [ "$ruhe" -ge 3 ] && return 0
+    vorher=$jetzt
+    sleep 1
+  done
+  echo "the series did not end" >&2
+  exit 1
+}
+
+# The series window: all methods, 2.000 to 64.000 elements doubled, a limit of 5 s, the chart
+# showing the comparisons.
+neue_einstellungen
+mkdir -p "$einstellungen/Velmora"
+cat >"$einstellungen/Velmora/Velmora.conf" <<'EINSTELLUNGEN'
+[Messreihe]
+Von=2000
+Bis=64000
+Faktor=2
+MitSchritt=false
+Wiederholungen=3
+Zeitlimit=5
+Darstellung=1
+EINSTELLUNGEN
+starten
+haupt=$(fenster Sortiervergleich)
+tasten "$haupt" alt+v m
+reihe=$(fenster Messreihe)
+xdotool windowsize --sync "$reihe" 1240 752
+tasten "$reihe" alt+s
+sleep 1
+ruhig
+import -window "$reihe" "$ziel/messreihe.png"
+kill "$programm"
+wait "$programm" 2>/dev/null || true
+
+# Zoom 2 for a projector, on a screen of its own: every menu of the demonstration.
+ANZEIGE_GROESSE=2560x1600 anzeige_starten
+neue_einstellungen
+starten --zoom 2
+haupt=$(fenster Sortiervergleich)
+tasten "$haupt" alt+d
+demo=$(fenster Sortierdemonstration)
+tasten "$demo" alt+u z $(schritte 3)
+sleep 0.5
+import -window "$demo" "$ziel/zoom-2.png"
 echo "Screenshots in $ziel"

@@ -173,8 +173,16 @@ void TFormMessreihe::Aufbauen() {
                                   QStringLiteral("Wiederholungen je Punkt, der Median zählt"));
   SpinBoxWiederholungen->setRange(1, 99);
   SpinBoxWiederholungen->setValue(MessreiheVorgabe::kWiederholungen);
-  SpinBoxZeitlimit = Benannt(new QSpinBox, "SpinBoxZeitlimit",
-                             QStringLiteral("Zeitlimit je Punkt in Sekunden, 0 für keines"));
+  SpinBoxZeitlimit =
+      Benannt(new QSpinBox, "SpinBoxZeitlimit",
+              QStringLiteral("Zeitlimit je Punkt in Sekunden Rechenzeit, 0 für keines"));
+  // The limit counts the processor's time, so that a busy machine leaves out no more points than
+  // an idle one; by the clock a point can then take far longer, and the user must know why.
+  SpinBoxZeitlimit->setToolTip(QStringLiteral(
+      "So viele Sekunden Rechenzeit darf ein Punkt mit allen Wiederholungen höchstens brauchen; "
+      "ein Verfahren, das länger bräuchte, wird für die größeren Anzahlen ausgelassen. Gezählt "
+      "wird die Rechenzeit des Prozessors, nicht die Uhrzeit: auf einem ausgelasteten Rechner "
+      "dauert ein Punkt ein Vielfaches davon."));
   SpinBoxZeitlimit->setRange(0, 24 * 3600);
   SpinBoxZeitlimit->setValue(MessreiheVorgabe::kZeitlimit);
   SpinBoxZeitlimit->setSuffix(QStringLiteral(" s"));
@@ -182,7 +190,9 @@ void TFormMessreihe::Aufbauen() {
   auto* weitere = new QFormLayout;
   auto* labelWdh = new QLabel(QStringLiteral("&Wiederholungen"));
   labelWdh->setBuddy(SpinBoxWiederholungen);
-  auto* labelLimit = new QLabel(QStringLiteral("&Zeitlimit je Punkt"));
+  auto* labelLimit = new QLabel(QStringLiteral("&Zeitlimit je Punkt (Rechenzeit)"));
+  labelLimit->setObjectName(QStringLiteral("LabelZeitlimit"));
+  labelLimit->setToolTip(SpinBoxZeitlimit->toolTip());
   labelLimit->setBuddy(SpinBoxZeitlimit);
   weitere->addRow(labelWdh, SpinBoxWiederholungen);
   weitere->addRow(labelLimit, SpinBoxZeitlimit);
@@ -446,6 +456,8 @@ void TFormMessreihe::StartenClick() {
                                                           : Fuellung::Zufaellig;
   auftrag.wiederholungen = SpinBoxWiederholungen->value();
   auftrag.zeitlimit = SpinBoxZeitlimit->value();
+  zeitlimit_ = auftrag.zeitlimit;
+  ueberzogen_.clear();
   auftrag.saat =
       static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
 
@@ -497,7 +509,7 @@ void TFormMessreihe::Beendet(bool abgebrochen, const QString& fehler) {
   // The rest still to come has no meaning once the series has ended.
   ProgressBarFortschritt->setFormat(QStringLiteral("%p %"));
   if (!abgebrochen) ProgressBarFortschritt->setValue(ProgressBarFortschritt->maximum());
-  LabelStatus->setText(Text(EndeText(abgebrochen, punkte_.size())));
+  LabelStatus->setText(MitHinweis(Text(EndeText(abgebrochen, punkte_.size()))));
   emit ReiheBeendet();
 }
 
@@ -505,11 +517,23 @@ void TFormMessreihe::StandZeigen(const MessreiheStand& stand) {
   ProgressBarFortschritt->setValue(
       static_cast<int>(stand.anteil * ProgressBarFortschritt->maximum()));
   ProgressBarFortschritt->setFormat(QStringLiteral("%p %") + Text(RestText(stand)));
-  if (reihe_ && !reihe_->Abgebrochen()) LabelStatus->setText(Text(StandText(stand)));
+  if (reihe_ && !reihe_->Abgebrochen()) LabelStatus->setText(MitHinweis(Text(StandText(stand))));
+}
+
+QString TFormMessreihe::MitHinweis(const QString& text) const {
+  return ueberzogen_.isEmpty() ? text : text + QLatin1Char('\n') + ueberzogen_;
 }
 
 void TFormMessreihe::PunktZeigen(const Messpunkt& punkt) {
   punkte_.push_back(punkt);
+  // The last point that ran far over the limit by the clock stays in the status line until the
+  // series ends: the next one's "Messe …" must not hide why the wait was so long.
+  if (const std::string hinweis = UeberzogenText(punkt, zeitlimit_); !hinweis.empty()) {
+    ueberzogen_ = Text(hinweis);
+    if (reihe_ && !reihe_->Abgebrochen()) {
+      LabelStatus->setText(MitHinweis(LabelStatus->text().section(QLatin1Char('\n'), 0, 0)));
+    }
+  }
   const int zeile = TabellePunkte->rowCount();
   TabellePunkte->insertRow(zeile);
   auto zelle = [&](int spalte, const QString& text, bool rechts) {
@@ -586,11 +610,10 @@ void TFormMessreihe::CsvSpeichernClick() {
 
 void TFormMessreihe::CsvSpeichernAls(const QString& datei, CsvFormat format) {
   QString fehler;
-  if (!TextSpeichern(CsvText(punkte_, format), datei, fehler)) {
-    ZeigeMeldung(MeldungsArt::Fehler, QStringLiteral("Fehler"), fehler, this);
-    return;
-  }
-  LabelStatus->setText(QStringLiteral("Gespeichert: %1").arg(QFileInfo(datei).fileName()));
+  const bool gespeichert = TextSpeichern(CsvText(punkte_, format), datei, fehler);
+  // The status line says what happened last, before the message box waits for its OK.
+  LabelStatus->setText(Text(SpeicherText(gespeichert, QFileInfo(datei).fileName().toStdString())));
+  if (!gespeichert) ZeigeMeldung(MeldungsArt::Fehler, QStringLiteral("Fehler"), fehler, this);
 }
 
 void TFormMessreihe::DiagrammSpeichernClick() {
@@ -606,11 +629,10 @@ void TFormMessreihe::DiagrammSpeichernClick() {
 
 void TFormMessreihe::DiagrammSpeichernAls(const QString& datei) {
   QString fehler;
-  if (!DiagrammSpeichern(punkte_, methoden_, Darstellung(), datei, QSize(1000, 700), fehler)) {
-    ZeigeMeldung(MeldungsArt::Fehler, QStringLiteral("Fehler"), fehler, this);
-    return;
-  }
-  LabelStatus->setText(QStringLiteral("Gespeichert: %1").arg(QFileInfo(datei).fileName()));
+  const bool gespeichert =
+      DiagrammSpeichern(punkte_, methoden_, Darstellung(), datei, QSize(1000, 700), fehler);
+  LabelStatus->setText(Text(SpeicherText(gespeichert, QFileInfo(datei).fileName().toStdString())));
+  if (!gespeichert) ZeigeMeldung(MeldungsArt::Fehler, QStringLiteral("Fehler"), fehler, this);
 }
 
 void TFormMessreihe::closeEvent(QCloseEvent* ereignis) {

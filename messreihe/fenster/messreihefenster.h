@@ -115,6 +115,8 @@ class TFormMessreihe : public QWidget {
   void PunktZeigen(const Messpunkt& punkt);
   // fehler: why the series stopped early, empty when it did not fail.
   void Beendet(bool abgebrochen, const QString& fehler);
+  // The status text, with the note of a point far over the time limit below it.
+  QString MitHinweis(const QString& text) const;
 
   Messsperre& sperre_;
   Messwerk* werkVonAussen_ = nullptr;
@@ -125,4 +127,6 @@ class TFormMessreihe : public QWidget {
   std::thread arbeiter_;
   std::vector<Methode> methoden_;  // of the series shown
   std::vector<Messpunkt> punkte_;  // of the series shown
+  double zeitlimit_ = 0;           // of the series shown
+  QString ueberzogen_;             // the last point's note far over that limit, else empty
 };

@@ -51,7 +51,8 @@ void Fehler(const std::string& text) {
 // per point otherwise (a log, a pipe).
 class Fortschrittsanzeige : public MessreiheBeobachter {
  public:
-  explicit Fortschrittsanzeige(bool terminal) : terminal_(terminal) {}
+  Fortschrittsanzeige(bool terminal, double zeitlimit)
+      : terminal_(terminal), zeitlimit_(zeitlimit) {}
   ~Fortschrittsanzeige() override { Abschliessen(); }
 
   void StandMelden(const MessreiheStand& stand) override {
@@ -71,6 +72,13 @@ class Fortschrittsanzeige : public MessreiheBeobachter {
   }
 
   void PunktMelden(const Messpunkt& p) override {
+    // A point far over the time limit by the clock: the limit counts processor time, and the
+    // user waited by the clock. On a terminal the note stays above the bar.
+    const std::string hinweis = UeberzogenText(p, zeitlimit_);
+    if (!hinweis.empty()) {
+      Abschliessen();
+      std::fprintf(stderr, "Hinweis: %s\n", hinweis.c_str());
+    }
     if (terminal_) return;
     const std::string n = ZahlMitPunkten(static_cast<uint64_t>(p.anzahl));
     if (p.ausgelassen) {
@@ -90,6 +98,7 @@ class Fortschrittsanzeige : public MessreiheBeobachter {
 
  private:
   bool terminal_;
+  double zeitlimit_;
   bool offen_ = false;
 };
 
@@ -124,7 +133,7 @@ int MessreiheKommando(int argc, char** argv) {
       "Ohne Angaben: alle neun Verfahren, " +
       ZahlMitPunkten(V::kVon) + " bis " + ZahlMitPunkten(V::kBis) +
       " Elemente (verdoppelt), zufällig gefüllt, " + std::to_string(V::kWiederholungen) +
-      " Wiederholungen, Zeitlimit " + std::to_string(V::kZeitlimit) + " s je Punkt."));
+      " Wiederholungen, Zeitlimit " + std::to_string(V::kZeitlimit) + " s Rechenzeit je Punkt."));
   const QCommandLineOption hilfe({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
                                  QStringLiteral("Zeigt diese Hilfe."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
@@ -160,7 +169,8 @@ int MessreiheKommando(int argc, char** argv) {
   const std::string zeitlimitText =
       "Sekunden Rechenzeit, die ein Punkt höchstens dauern darf (geschätzt aus dem Wachstum des "
       "Verfahrens); ein Verfahren, das länger bräuchte, wird für diese und die größeren Anzahlen "
-      "ausgelassen. 0: ohne Grenze. Vorgabe " +
+      "ausgelassen. Gezählt wird die Rechenzeit des Prozessors, nicht die Uhrzeit: auf einem "
+      "ausgelasteten Rechner dauert ein Punkt ein Vielfaches davon. 0: ohne Grenze. Vorgabe " +
       std::to_string(V::kZeitlimit) + ".";
   const QCommandLineOption zeitlimit = option("zeitlimit", zeitlimitText.c_str(), "sekunden");
   const QCommandLineOption csv = option("csv", "CSV-Datei (Vorgabe: Standardausgabe).", "datei");
@@ -241,7 +251,7 @@ int MessreiheKommando(int argc, char** argv) {
     }
   }
 
-  Fortschrittsanzeige anzeige(FehlerausgabeIstTerminal());
+  Fortschrittsanzeige anzeige(FehlerausgabeIstTerminal(), befehl.auftrag.zeitlimit);
   KernMesswerk werk;
   Messreihe reihe(befehl.auftrag, werk, anzeige);
   laufendeReihe.store(&reihe);

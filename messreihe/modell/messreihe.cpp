@@ -125,6 +125,22 @@ std::string AusgelassenText(const Messpunkt& punkt) {
   return "ausgelassen: geschätzt " + DauerText(punkt.schaetzung) + ", mehr als das Zeitlimit";
 }
 
+std::string UeberzogenText(const Messpunkt& punkt, double zeitlimit) {
+  if (zeitlimit <= 0 || punkt.ausgelassen ||
+      punkt.wandSumme <= kMessreiheWeitUeberzogen * zeitlimit) {
+    return {};
+  }
+  return std::string(VerfahrensName(punkt.methode)) + " mit " +
+         ZahlMitPunkten(static_cast<uint64_t>(punkt.anzahl)) + " Elementen brauchte " +
+         DauerText(punkt.wandSumme) + " statt höchstens " + DauerText(zeitlimit) +
+         ": das Zeitlimit zählt nur die Rechenzeit (hier " + SekundenText(punkt.cpuSumme) +
+         " s), ein ausgelasteter Rechner braucht länger.";
+}
+
+std::string SpeicherText(bool gespeichert, const std::string& dateiname) {
+  return (gespeichert ? "Gespeichert: " : "Nicht gespeichert: ") + dateiname;
+}
+
 std::optional<double> Messreihe::Schaetzen(Methode methode, const std::vector<Messpunkt>& punkte,
                                            const std::vector<double>& kosten, int32_t n) {
   if (punkte.empty() || kosten.empty()) return std::nullopt;
@@ -239,7 +255,7 @@ void Messreihe::Ausfuehren() {
       beobachter_.StandMelden(stand);
 
       std::vector<double> wand, cpu;
-      double kosten = 0;
+      double kosten = 0, wandSumme = 0;
       for (int r = 0; r < wiederholungen; ++r) {
         if (Abgebrochen()) return;
         frischeKopie(n);
@@ -247,11 +263,14 @@ void Messreihe::Ausfuehren() {
         wand.push_back(t.wand);
         cpu.push_back(t.cpu);
         kosten += t.cpu;
+        wandSumme += t.wand;
       }
       if (Abgebrochen()) return;
       frischeKopie(n);
       Zaehlung zaehlung;
-      kosten += werk_.Zaehlen(m, feld.data(), n, zaehlung).cpu;
+      const Messwerk::Laufzeit gezaehlt = werk_.Zaehlen(m, feld.data(), n, zaehlung);
+      kosten += gezaehlt.cpu;
+      wandSumme += gezaehlt.wand;
 
       Messpunkt p;
       p.methode = m;
@@ -259,6 +278,8 @@ void Messreihe::Ausfuehren() {
       p.fuellung = auftrag_.fuellung;
       p.zeit = Median(wand);
       p.cpuZeit = Median(cpu);
+      p.wandSumme = wandSumme;
+      p.cpuSumme = kosten;
       p.vergleiche = zaehlung.Vergleiche;
       p.zuweisungen = zaehlung.Zuweisungen;
       v.punkte.push_back(p);

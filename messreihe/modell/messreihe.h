@@ -63,6 +63,10 @@ struct Messpunkt {
   double schaetzung = 0;  // seconds the point would have taken (left-out points)
   double zeit = 0;        // median wall time of the core, seconds
   double cpuZeit = 0;     // median thread CPU time of the core, seconds
+  // All runs of the point together, the counting one too: what the time limit weighs is the
+  // processor's share, cpuSumme; a loaded machine stretches wandSumme far beyond it.
+  double wandSumme = 0;
+  double cpuSumme = 0;
   uint64_t vergleiche = 0;
   uint64_t zuweisungen = 0;
 };
@@ -176,3 +180,12 @@ std::string RestText(const MessreiheStand& stand);
 std::string EndeText(bool abgebrochen, size_t punkte);
 // A left-out point's place for its times: "ausgelassen: geschätzt 2 min, mehr als das Zeitlimit".
 std::string AusgelassenText(const Messpunkt& punkt);
+// The time limit counts processor time. A point that took more than kMessreiheWeitUeberzogen
+// times the limit by the clock says so, since the user waits by the clock:
+// "Shaker-Sort mit 40.000 Elementen brauchte 40 s statt höchstens 2 s: …". Empty for every
+// other point, and without a limit.
+inline constexpr double kMessreiheWeitUeberzogen = 2;
+std::string UeberzogenText(const Messpunkt& punkt, double zeitlimit);
+// What a save of the series' CSV or chart did: "Gespeichert: reihe.csv" or
+// "Nicht gespeichert: reihe.csv".
+std::string SpeicherText(bool gespeichert, const std::string& dateiname);

@@ -22,6 +22,7 @@
 #define VELMORA_TEST_POSIX 1
 #include <grp.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #else
@@ -387,10 +388,24 @@ TEST_F(SpeichernDeathTest, StopLaesstNurDieAlteDateiZurueck) {
 }
 
 // A save written in place (no free inode for a new file beside it) on a disk without room for
-// the new stack fails before the first old byte is overwritten: the old file stays whole. A stack
-// that fits is still saved there. Needs a small file system of its own:
-// tests/gemeinsam/kleiner_datentraeger.sh runs this on a 64 KiB tmpfs with room for one file.
+// the new stack fails before the first old byte is overwritten: the old file stays whole, at its
+// old length, and the room it had is free again. A stack that fits is still saved there. Needs a
+// small file system of its own: tests/gemeinsam/kleiner_datentraeger.sh runs this on a 64 KiB
+// tmpfs with room for one file, and on an 80 KiB ext2, which makes room by writing.
 class VollerDatentraeger : public DateiTest {};
+
+#if VELMORA_TEST_POSIX
+// The free bytes of the file system the folder lies on.
+unsigned long long FreierPlatz(const std::string& ort) {
+  struct statvfs werte {};
+  if (::statvfs(ort.c_str(), &werte) != 0) return 0;
+  return static_cast<unsigned long long>(werte.f_bfree) * werte.f_frsize;
+}
+#else
+unsigned long long FreierPlatz(const std::string& ort) {
+  return fs::space(ort).free;
+}
+#endif
 
 TEST_F(VollerDatentraeger, DieAlteDateiBleibtGanz) {
   const char* ort = std::getenv("VELMORA_KLEINER_DATENTRAEGER");
@@ -403,10 +418,14 @@ TEST_F(VollerDatentraeger, DieAlteDateiBleibtGanz) {
   Schreiben(pfad, alt);
   ASSERT_EQ(Lesen(pfad), alt);
 
+  const auto frei = FreierPlatz(ort);
+
   auto gross = TLifo::Create();
   gross->push(TString::Create(std::string(200 * 1024, 'x')));
   EXPECT_THROW(gross->save(pfad), SchreibFehler);
+  EXPECT_EQ(fs::file_size(pfad), alt.size());
   EXPECT_TRUE(Lesen(pfad) == alt) << "the old file was overwritten";
+  EXPECT_EQ(FreierPlatz(ort), frei) << "the failed save kept room taken";
   EXPECT_EQ(AlleDateien(ort), std::vector<std::string>{"s.lifo"});
 
   // 40 KiB fit: saved in place, the same bytes as a save elsewhere.
@@ -421,7 +440,9 @@ TEST_F(VollerDatentraeger, DieAlteDateiBleibtGanz) {
   // back as its number, and the old file stays whole.
   Schreiben(pfad, alt);
   EXPECT_EQ(DateiErsetzen(pfad, std::string(200 * 1024, 'x')), ENOSPC);
+  EXPECT_EQ(fs::file_size(pfad), alt.size());
   EXPECT_TRUE(Lesen(pfad) == alt) << "the old file was overwritten";
+  EXPECT_EQ(FreierPlatz(ort), frei) << "the failed save kept room taken";
   EXPECT_EQ(AlleDateien(ort), std::vector<std::string>{"s.lifo"});
   fs::remove(pfad);
 }

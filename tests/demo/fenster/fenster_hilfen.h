@@ -142,10 +142,11 @@ struct Form2Teile {
   std::array<QLabel*, 10> Labels{};
 };
 
-// Processes events until the condition holds, at most five seconds.
+// Processes events until the condition holds. The bound only ends a test that would otherwise
+// hang: a whole automatic run takes several seconds on a loaded machine, so it is generous.
 template <typename Bedingung>
 bool Warten(Bedingung bedingung) {
-  return QTest::qWaitFor(bedingung, 5000);
+  return QTest::qWaitFor(bedingung, 120000);
 }
 
 const QColor kSchwarz(0, 0, 0);

@@ -35,6 +35,7 @@
 #include <QTimer>
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -68,14 +69,16 @@ class GesteuertesMesswerk : public Messwerk {
  public:
   Laufzeit Messen(Methode, uint16_t*, int32_t n) override {
     Warten();
-    return {n * 1e-6, n * 1e-6};
+    return {n * 1e-6 * wandFaktor, n * 1e-6};
   }
   Laufzeit Zaehlen(Methode, uint16_t*, int32_t n, Zaehlung& z) override {
     Warten();
     z.Vergleiche = static_cast<uint64_t>(n) * 3;
     z.Zuweisungen = static_cast<uint64_t>(n) * 2;
-    return {n * 1e-6, n * 1e-6};
+    return {n * 1e-6 * wandFaktor, n * 1e-6};
   }
+  // How much longer than the processor time a run takes by the clock: a loaded machine.
+  std::atomic<double> wandFaktor{1};
   // Lets this many more runs through; a negative count opens the gate for good.
   void Freigeben(int laeufe) {
     std::lock_guard<std::mutex> sperre(m_);
@@ -313,12 +316,71 @@ TEST_F(MessreiheFensterTest, BothExportsWriteFilesThatLoad) {
   EXPECT_EQ(zeichner.viewBox(), QRect(0, 0, 1000, 700));
   EXPECT_TRUE(meldungen.isEmpty());
 
-  // A file that cannot be written is reported, not passed over.
-  fenster->CsvSpeichernAls(ordner.filePath(QStringLiteral("fehlt/reihe.csv")));
-  fenster->DiagrammSpeichernAls(ordner.filePath(QStringLiteral("reihe.jpg")));
-  ASSERT_EQ(meldungen.size(), 2);
-  EXPECT_TRUE(meldungen[0].contains("lässt sich nicht schreiben"));
-  EXPECT_TRUE(meldungen[1].contains(".png- oder .svg-Datei"));
+  EXPECT_EQ(Kind<QLabel>(*fenster, "LabelStatus")->text(), "Gespeichert: reihe.svg");
+
+  // A file that cannot be written is reported, not passed over, and the status line no longer
+  // claims the save before it.
+  struct Fall {
+    const char* name;
+    std::function<void(const QString&)> speichern;
+    QString datei;
+    const char* meldung;
+  };
+  const Fall faelle[] = {
+      {"CSV into a missing folder", [&](const QString& d) { fenster->CsvSpeichernAls(d); },
+       QStringLiteral("fehlt/reihe.csv"), "lässt sich nicht schreiben"},
+      {"chart of a kind it cannot write",
+       [&](const QString& d) { fenster->DiagrammSpeichernAls(d); }, QStringLiteral("reihe.jpg"),
+       ".png- oder .svg-Datei"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    meldungen.clear();
+    fenster->CsvSpeichernAls(csv);
+    ASSERT_EQ(Kind<QLabel>(*fenster, "LabelStatus")->text(), "Gespeichert: reihe.csv");
+    f.speichern(ordner.filePath(f.datei));
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].contains(f.meldung)) << meldungen[0].toStdString();
+    EXPECT_EQ(Kind<QLabel>(*fenster, "LabelStatus")->text().toStdString(),
+              ("Nicht gespeichert: " + QFileInfo(f.datei).fileName()).toStdString());
+  }
+}
+
+// The time limit counts processor time, and says so; a point that took far longer by the clock
+// (a loaded machine) is named in the status line until the series ends.
+TEST_F(MessreiheFensterTest, APointFarOverTheLimitByTheClockIsNamed) {
+  EXPECT_TRUE(Kind<QLabel>(*fenster, "LabelZeitlimit")->text().contains("Rechenzeit"));
+  EXPECT_TRUE(
+      Kind<QSpinBox>(*fenster, "SpinBoxZeitlimit")->toolTip().contains("nicht die Uhrzeit"));
+
+  fenster->MesswerkSetzen(&werk);
+  KleineReihe();
+  Kind<QSpinBox>(*fenster, "SpinBoxZeitlimit")->setValue(1);
+  QSignalSpy beendet(fenster.get(), &TFormMessreihe::ReiheBeendet);
+  Starten();
+  QLabel* status = Kind<QLabel>(*fenster, "LabelStatus");
+  werk.Freigeben(2);  // Bubble-Sort at 200, as fast by the clock as the processor
+  QTRY_VERIFY_WITH_TIMEOUT(status->text().contains("Quick-Sort"), 10000);
+  EXPECT_FALSE(status->text().contains("brauchte")) << status->text().toStdString();
+
+  // Quick-Sort at 200 takes 2 s by the clock per run, 4 s with the counting run: more than
+  // twice the limit.
+  werk.wandFaktor = 10000;
+  werk.Freigeben(2);
+  const QString hinweis = QStringLiteral(
+      "Quick-Sort mit 200 Elementen brauchte 4 s statt höchstens 1 s: das Zeitlimit zählt nur "
+      "die Rechenzeit (hier 0,000 s), ein ausgelasteter Rechner braucht länger.");
+  QTRY_COMPARE_WITH_TIMEOUT(status->text(), "Messe Bubble-Sort mit 400 Elementen …\n" + hinweis,
+                            10000);
+  werk.wandFaktor = 1;
+  werk.Freigeben(-1);
+  ASSERT_TRUE(beendet.count() == 1 || beendet.wait(10000));
+  EXPECT_EQ(status->text().toStdString(), ("Die Messreihe ist fertig.\n" + hinweis).toStdString());
+
+  // A new series starts without the old note.
+  Starten();
+  ASSERT_TRUE(beendet.count() == 2 || beendet.wait(10000));
+  EXPECT_EQ(status->text().toStdString(), "Die Messreihe ist fertig.");
 }
 
 // A name typed without its ending means the file with it: the dialog asks before that file is

@@ -328,7 +328,9 @@ TEST(KommandozeileTest, HelpAndVersionInGerman) {
   const QString text = QString::fromUtf8(hilfe.aus);
   for (const char* teil : {"--verfahren", "--anzahl", "--von", "--bis", "--faktor", "--fuellung",
                            "--wiederholungen", "--saat", "--zeitlimit", "--csv", "--diagramm",
-                           "--format", "Zeigt diese Hilfe.", "Kommaliste der Verfahren"}) {
+                           "--format", "Zeigt diese Hilfe.", "Kommaliste der Verfahren",
+                           // What the time limit counts, in the summary and at the option.
+                           "Zeitlimit 60 s Rechenzeit je Punkt", "nicht die Uhrzeit"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(teil))) << teil;
   }
   const Ergebnis version = Aufrufen({"--version"});
@@ -352,7 +354,7 @@ TEST(KommandozeileTest, TheManualPageSaysTheProgramsDefaults) {
       "Ohne Angaben: alle neun Verfahren, " + ZahlMitPunkten(V::kVon) + " bis " +
           ZahlMitPunkten(V::kBis) + " Elemente (verdoppelt), zufällig gefüllt, " +
           std::to_string(V::kWiederholungen) + " Wiederholungen, Zeitlimit " +
-          std::to_string(V::kZeitlimit) + " s je Punkt.",
+          std::to_string(V::kZeitlimit) + " s Rechenzeit je Punkt.",
       "Kleinste Anzahl (Vorgabe " + std::to_string(V::kVon) + ").",
       "Größte Anzahl (Vorgabe " + std::to_string(V::kBis) + ").",
       "zur nächsten (Vorgabe " + Dezimal(V::kFaktor, 0) + ").",

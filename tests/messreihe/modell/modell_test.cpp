@@ -100,14 +100,17 @@ TEST(MessreiheTest, EachSizeRunsEveryMethodOnAFreshCopyOfOneInput) {
   EXPECT_FALSE(reihe.Abgebrochen());
 }
 
+// The point's times are the medians of its timed runs; its sums, of all runs with the counting
+// one, are what the time limit weighs.
 TEST(MessreiheTest, TimesAreTheMediansOfTheTimedRuns) {
   struct Fall {
     int wiederholungen;
     std::vector<double> zeiten;  // of the timed runs, in order
     double median;
+    double summe;  // with the counting run's 99
   };
-  for (const Fall& fall :
-       {Fall{1, {0.5}, 0.5}, Fall{3, {0.3, 0.1, 0.2}, 0.2}, Fall{4, {0.4, 0.1, 0.3, 0.2}, 0.25}}) {
+  for (const Fall& fall : {Fall{1, {0.5}, 0.5, 99.5}, Fall{3, {0.3, 0.1, 0.2}, 0.2, 99.6},
+                           Fall{4, {0.4, 0.1, 0.3, 0.2}, 0.25, 100}}) {
     FakeMesswerk werk;
     size_t lauf = 0;
     werk.zeit = [&](Methode, int32_t) {
@@ -120,6 +123,8 @@ TEST(MessreiheTest, TimesAreTheMediansOfTheTimedRuns) {
     ASSERT_EQ(reihe.Punkte().size(), 1u);
     EXPECT_DOUBLE_EQ(reihe.Punkte()[0].zeit, fall.median) << fall.wiederholungen;
     EXPECT_DOUBLE_EQ(reihe.Punkte()[0].cpuZeit, fall.median / 2) << fall.wiederholungen;
+    EXPECT_DOUBLE_EQ(reihe.Punkte()[0].wandSumme, fall.summe) << fall.wiederholungen;
+    EXPECT_DOUBLE_EQ(reihe.Punkte()[0].cpuSumme, fall.summe / 2) << fall.wiederholungen;
   }
 }
 
@@ -571,6 +576,40 @@ TEST(TexteTest, WhatTheWindowSaysOfASeries) {
   punkt.ausgelassen = true;
   punkt.schaetzung = 3 * 3600 + 60;
   EXPECT_EQ(AusgelassenText(punkt), "ausgelassen: geschätzt 3 h 1 min, mehr als das Zeitlimit");
+
+  EXPECT_EQ(SpeicherText(true, "reihe.csv"), "Gespeichert: reihe.csv");
+  EXPECT_EQ(SpeicherText(false, "reihe.png"), "Nicht gespeichert: reihe.png");
+}
+
+// The limit counts processor time; a point that took far longer by the clock says so, the others
+// say nothing.
+TEST(TexteTest, APointFarOverTheLimitByTheClockSaysWhy) {
+  struct Fall {
+    const char* name;
+    double wand, cpu, zeitlimit;
+    bool ausgelassen;
+    std::string text;
+  };
+  const std::string langsam =
+      "Shaker-Sort mit 40.000 Elementen brauchte 40 s statt höchstens 2 s: das Zeitlimit zählt "
+      "nur die Rechenzeit (hier 1,900 s), ein ausgelasteter Rechner braucht länger.";
+  const Fall faelle[] = {
+      {"far over by the clock", 40, 1.9, 2, false, langsam},
+      {"just twice the limit", 4, 1.9, 2, false, ""},
+      {"over, but not far", 3, 1.9, 2, false, ""},
+      {"no limit", 40, 1.9, 0, false, ""},
+      {"left out", 40, 1.9, 2, true, ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Messpunkt punkt;
+    punkt.methode = Methode::Shaker;
+    punkt.anzahl = 40000;
+    punkt.wandSumme = f.wand;
+    punkt.cpuSumme = f.cpu;
+    punkt.ausgelassen = f.ausgelassen;
+    EXPECT_EQ(UeberzogenText(punkt, f.zeitlimit), f.text);
+  }
 }
 
 }  // namespace
