@@ -3,6 +3,7 @@
 // QTest's mouse and key events.
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "tests/demo/fenster/fenster_hilfen.h"
 
@@ -327,8 +328,14 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   QApplication anwendung(argc, argv);
-  // Remembered choices (the code panel) live apart from the user's and start empty.
+  // Remembered choices (the code panel) live apart from the user's and start empty, in a
+  // folder of this process's own: ctest runs every test as a process of its own, two at a
+  // time, and a shared file let one test's start wipe what another had just remembered.
   QStandardPaths::setTestModeEnabled(true);
+  QTemporaryDir einstellungen;
+  if (!einstellungen.isValid()) return 1;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, einstellungen.path());
   QSettings().clear();
   return RUN_ALL_TESTS();
 }
