@@ -17,13 +17,10 @@ std::string ZahlMitPunkten(uint64_t wert) {
 }
 
 std::string ZahlFormatieren(int32_t wert) {
-  // Four digits stand without a separator in the count fields ("5000").
-  if (wert > -10000 && wert < 10000) return std::to_string(wert);
-  if (wert >= 0) return ZahlMitPunkten(static_cast<uint64_t>(wert));
-  // Appended, not "-" + text: that is what keeps GCC's -Wrestrict quiet.
-  std::string text = "-";
-  text += ZahlMitPunkten(static_cast<uint64_t>(-static_cast<int64_t>(wert)));
-  return text;
+  // Four digits stand without a separator in the count fields ("5000"); counts are never
+  // negative.
+  if (wert < 10000) return std::to_string(wert);
+  return ZahlMitPunkten(static_cast<uint64_t>(wert));
 }
 
 int32_t ZahlLesen(std::string_view text) {
